@@ -1,0 +1,37 @@
+# Helpers for declaring test executables: qm_add_test for Qt-free GoogleTest units, qm_add_gui_test for widget tests.
+include(GoogleTest)
+
+set(QM_TEST_OUTPUT_DIR ${CMAKE_BINARY_DIR}/tests)
+
+# qm_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+function(qm_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_TEST_OUTPUT_DIR})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "QM_PROGRAM_DIR=${QM_PROGRAM_DIR};QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# Widget tests run on Qt's offscreen platform, so no display is needed.
+function(qm_add_gui_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_TEST_OUTPUT_DIR})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_PROGRAM_DIR=${QM_PROGRAM_DIR};QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# Adds every child folder that has a CMakeLists.txt, so parallel work on sibling folders never edits one shared list.
+function(qm_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

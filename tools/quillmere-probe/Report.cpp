@@ -1,0 +1,14 @@
+// Probe subcommand runReport (not built yet).
+#include "Subcommands.h"
+
+#include <iostream>
+
+namespace qm::probe {
+
+int runReport(const Args &)
+{
+    std::cerr << "quillmere-probe: this subcommand is not built yet\n";
+    return 2;
+}
+
+} // namespace qm::probe

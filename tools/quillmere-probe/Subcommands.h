@@ -1,0 +1,16 @@
+// The probe's subcommands; each lives in a file of its own and returns the process exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm::probe {
+
+using Args = std::vector<std::string>;
+
+int runTokens(const Args &args); // tokens [--single-quote] [--asm-comments] < text
+int runEdit(const Args &args);   // edit < script
+int runReport(const Args &args); // report FILE
+int runFilter(const Args &args); // filter TEXT
+
+} // namespace qm::probe

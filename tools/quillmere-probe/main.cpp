@@ -1,0 +1,41 @@
+// quillmere-probe: a headless command-line window onto Quillmere's core.
+#include "Subcommands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+struct Subcommand {
+    const char *name;
+    int (*run)(const qm::probe::Args &);
+    const char *usage;
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"tokens", qm::probe::runTokens, "tokens [--single-quote] [--asm-comments] < TEXT   one line per token"},
+    {"edit", qm::probe::runEdit, "edit < SCRIPT   run editor commands, one a line"},
+    {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
+    {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
+};
+
+int usage()
+{
+    std::cerr << "usage: quillmere-probe SUBCOMMAND [ARGS]\n";
+    for (const auto &s : kSubcommands) std::cerr << "  " << s.usage << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) return usage();
+    const std::string_view name = argv[1];
+    for (const auto &s : kSubcommands)
+        if (name == s.name) return s.run(qm::probe::Args(argv + 2, argv + argc));
+    std::cerr << "quillmere-probe: unknown subcommand '" << name << "'\n";
+    return usage();
+}
