@@ -1,0 +1,161 @@
+// TSynGoodGeneralSyn's tokenizer: AdvanceToken, the scanners and the keyword classification.
+#include "SynHighlighterGoodGeneral.h"
+
+#include "CharacterClasses.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qm {
+
+namespace {
+// Every JASS word fits; a longer token is looked up without the buffer.
+constexpr std::size_t kLookupBufferSize = 64;
+
+bool endsLine(unsigned char c) { return c == '\0' || c == '\n' || c == '\r'; }
+} // namespace
+
+void TSynGoodGeneralSyn::AdvanceToken()
+{
+    tokenStart_ = position_;
+    switch (dispatchTable_[current()]) {
+    case TScanner::ScanEnd: ScanEnd(); break;
+    case TScanner::ScanSpace: ScanSpace(); break;
+    case TScanner::ScanLineFeed: ScanLineFeed(); break;
+    case TScanner::ScanCarriageReturn: ScanCarriageReturn(); break;
+    case TScanner::ScanHexNumber: ScanHexNumber(); break;
+    case TScanner::ScanIdentifier: ScanIdentifier(); break;
+    case TScanner::ScanSlash: ScanSlash(); break;
+    case TScanner::ScanNumber: ScanNumber(); break;
+    case TScanner::ScanSemicolon: ScanSemicolon(); break;
+    case TScanner::ScanString: ScanString(); break;
+    case TScanner::ScanOther: ScanOther(); break;
+    }
+}
+
+TGeneralTokenKind TSynGoodGeneralSyn::classifyWord(std::string_view word) const
+{
+    if (word.size() > std::max(keyWords_.longestEntryLength(), markKeyWords_.longestEntryLength()))
+        return TGeneralTokenKind::ttIdentifier;
+    if (word.size() > kLookupBufferSize) {
+        if (IsListedKeyword(word)) return TGeneralTokenKind::ttKey;
+        return IsMarkKeyword(word) ? TGeneralTokenKind::ttMarkKey : TGeneralTokenKind::ttIdentifier;
+    }
+    // One upper-case copy serves both lookups; the library list is asked first, so it wins.
+    std::array<char, kLookupBufferSize> buffer;
+    std::transform(word.begin(), word.end(), buffer.begin(), foldToUpper);
+    const std::string_view upper(buffer.data(), word.size());
+    if (keyWords_.containsUpperCase(upper)) return TGeneralTokenKind::ttKey;
+    if (markKeyWords_.containsUpperCase(upper)) return TGeneralTokenKind::ttMarkKey;
+    return TGeneralTokenKind::ttIdentifier;
+}
+
+void TSynGoodGeneralSyn::ScanEnd()
+{
+    // The position stays, so asking again gives the same end-of-line token.
+    tokenKind_ = TGeneralTokenKind::ttEndOfLine;
+}
+
+void TSynGoodGeneralSyn::ScanLineFeed()
+{
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttSpace;
+}
+
+void TSynGoodGeneralSyn::ScanCarriageReturn()
+{
+    tokenKind_ = TGeneralTokenKind::ttSpace;
+    ++position_;
+    if (current() == '\n') ++position_;
+}
+
+void TSynGoodGeneralSyn::ScanSpace()
+{
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttSpace;
+    while (isBlankChar(current())) ++position_;
+}
+
+void TSynGoodGeneralSyn::ScanHexNumber()
+{
+    // A "$" with no digit after it is still a number token of its own.
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttNumber;
+    while (isHexDigitChar(current())) ++position_;
+}
+
+void TSynGoodGeneralSyn::ScanIdentifier()
+{
+    while (isIdentifierChar(current())) ++position_;
+    tokenKind_ = classifyWord(TokenView());
+}
+
+void TSynGoodGeneralSyn::ScanNumber()
+{
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttNumber;
+    for (;;) {
+        const unsigned char c = current();
+        // "1..2" is a range-like pair of dots: neither belongs to the number.
+        if (c == '.' && charAt(position_ + 1) == '.') return;
+        if (c == '.' || (c >= '0' && c <= '9') || c == 'E' || c == 'e') {
+            ++position_;
+            continue;
+        }
+        if (c == 'x') {
+            ++position_;
+            while (isHexDigitChar(current())) ++position_;
+        }
+        return;
+    }
+}
+
+void TSynGoodGeneralSyn::ScanSlash()
+{
+    // "//" starts a comment whatever the comment styles say.
+    if (charAt(position_ + 1) == '/') {
+        position_ += 2;
+        tokenKind_ = TGeneralTokenKind::ttComment;
+        while (!endsLine(current())) ++position_;
+        return;
+    }
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttSymbol;
+}
+
+void TSynGoodGeneralSyn::ScanSemicolon()
+{
+    if (comments_.contains(TCommentStyle::csAsmStyle) || comments_.contains(TCommentStyle::csBasStyle)) {
+        tokenKind_ = TGeneralTokenKind::ttComment;
+        scanState_ = kNormalScanState;
+        // Such a comment runs to the end of the text handed in, line breaks included.
+        ++position_;
+        while (current() != '\0') ++position_;
+        return;
+    }
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttSymbol;
+}
+
+void TSynGoodGeneralSyn::ScanString()
+{
+    tokenKind_ = TGeneralTokenKind::ttString;
+    const auto delimiter = static_cast<unsigned char>(stringDelimiter_);
+    // An opening triple delimiter: move onto the third, which the loop then consumes as content.
+    if (charAt(position_ + 1) == delimiter && charAt(position_ + 2) == delimiter) position_ += 2;
+    // No escape character: the first delimiter after the opening one closes the string.
+    while (!endsLine(current())) {
+        ++position_;
+        if (current() == delimiter) break;
+    }
+    // Take the closing delimiter, or the CR or LF at which an unclosed string stopped.
+    if (current() != '\0') ++position_;
+}
+
+void TSynGoodGeneralSyn::ScanOther()
+{
+    ++position_;
+    tokenKind_ = TGeneralTokenKind::ttOther;
+}
+
+} // namespace qm
