@@ -1,6 +1,8 @@
 // Building the completion list and the auto-complete list from the vocabulary and the library table.
 #include "aids/CompletionSetup.h"
 
+#include "highlight/JassVocabulary.h"
+
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +30,6 @@ public:
     const std::vector<const ApiDeclaration *> &find(std::string_view word) const
     {
         static const std::vector<const ApiDeclaration *> kNone;
-        if (word.ends_with('=')) word.remove_suffix(1);
         const auto it = byWord_.find(upperAscii(word));
         return it == byWord_.end() ? kNone : it->second;
     }
@@ -45,31 +46,38 @@ std::string completionTemplate(const ApiDeclaration &declaration)
     return declaration.name + (declaration.takesNothing() ? "()|" : "(|)");
 }
 
-std::vector<std::string> completionItems(const std::vector<std::string> &vocabulary, const std::vector<ApiDeclaration> &api)
+std::vector<std::string> completionItems(const std::vector<std::string_view> &vocabulary, const std::vector<ApiDeclaration> &api)
 {
     const DeclarationsByWord declarations(api);
     std::vector<std::string> items;
     items.reserve(vocabulary.size() + 8);
-    for (const std::string &word : vocabulary) {
+    for (std::string_view word : vocabulary) {
         const auto &named = declarations.find(word);
-        if (named.empty()) items.push_back(word);
+        if (named.empty()) items.emplace_back(word);
         for (const ApiDeclaration *declaration : named) items.push_back(declaration->name);
     }
     return items;
 }
 
-std::vector<std::string> autoCompleteList(const std::vector<std::string> &vocabulary, const std::vector<ApiDeclaration> &api)
+std::vector<std::string> autoCompleteList(const std::vector<std::string_view> &vocabulary, const std::vector<ApiDeclaration> &api)
 {
     const DeclarationsByWord declarations(api);
     std::vector<std::string> lines;
     lines.reserve(vocabulary.size() * 2 + 16);
-    for (const std::string &word : vocabulary) {
+    for (std::string_view word : vocabulary) {
         for (const ApiDeclaration *declaration : declarations.find(word)) {
             lines.push_back(declaration->name);
             lines.push_back("=" + completionTemplate(*declaration));
         }
     }
     return lines;
+}
+
+CompletionLists jassCompletionLists()
+{
+    const std::vector<ApiDeclaration> api = jassApi();
+    const std::vector<std::string_view> &vocabulary = jassLibraryNames();
+    return {completionItems(vocabulary, api), autoCompleteList(vocabulary, api)};
 }
 
 } // namespace qm
