@@ -1,0 +1,246 @@
+// The editor control's document model: lines, caret, selection, commands, undo, files and the attached highlighter.
+#pragma once
+
+#include "ClipboardEntries.h"
+#include "EditorCommands.h"
+#include "EditorModelObserver.h"
+#include "Keystrokes.h"
+#include "LineStore.h"
+#include "TextPos.h"
+#include "UndoHistory.h"
+#include "editor/highlighter/SynCustomHighlighter.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+enum class TLineBreakStyle { CRLF, LF };
+
+// The one façade the editor view, the main window, the check cycle and the coding aids use.
+//
+// Lines and columns are from 1 (TextPos). An empty document has no lines; the caret then stands at
+// line 1, column 1. The caret may stand beyond the end of its line, up to column 1024 (or just past
+// the last byte of a longer line).
+//
+// Every text change passes one gateway, replaceLines(), which records the undo step, trims
+// trailing blanks from the lines it writes, rescans the highlighter states, moves bookmarks, sets
+// the modified flag and tells the observers. The operations above it (insertText, deleteRange) only
+// work out which lines to write.
+//
+// Scan states are kept valid lazily: the model knows a prefix of lines whose stored start states are
+// correct and extends it on demand (lineStartState, scanThrough). An edit inside that prefix rescans
+// exactly as far as the stored states change; an edit beyond it scans nothing yet.
+class EditorModel : private THighlighterListener {
+public:
+    EditorModel();
+    ~EditorModel();
+    EditorModel(const EditorModel &) = delete;
+    EditorModel &operator=(const EditorModel &) = delete;
+
+    // ---- Lines ----
+    int lineCount() const { return lines_.count(); }
+    // A line's bytes; the empty text for a line number outside the document. The view stays valid
+    // until the next change of the text.
+    std::string_view line(int lineNumber) const;
+    // The stored start state of a line: -1 while it has not been scanned (or without highlighter).
+    int storedScanState(int lineNumber) const;
+    // The start state to paint a line with: scans up to the line first when needed. Call it before
+    // handing the line to the highlighter, not while the highlighter is in the middle of a line.
+    int lineStartState(int lineNumber);
+    // Makes the stored states of lines 1..lineNumber valid.
+    void scanThrough(int lineNumber);
+
+    // ---- Caret and selection ----
+    TextPos caret() const { return caret_; }
+    // Sets the caret and drops the selection. Clamps: a line below 1 becomes 1, a line past the last
+    // becomes the last (1 in an empty document), a column below 1 becomes 1, a column past the
+    // limit becomes the limit. Scrolls just far enough to show the caret.
+    void setCaret(TextPos pos);
+    void setCaretLine(int line) { setCaret({line, caret_.column}); }
+    void setCaretColumn(int column) { setCaret({caret_.line, column}); }
+
+    // The selection runs between the anchor and the caret. Both are clamped like the caret.
+    void setSelection(TextPos anchor, TextPos caretEnd);
+    void clearSelection();
+    bool hasSelection() const;
+    TextPos selectionBegin() const { return std::min(anchor_, caret_); }
+    TextPos selectionEnd() const { return std::max(anchor_, caret_); }
+    TSynSelectionMode selectionMode() const { return selectionMode_; }
+    void setSelectionMode(TSynSelectionMode mode);
+    // The selected text, lines joined with CR LF (a line selection ends with one); "" without selection.
+    std::string selectedText() const;
+    // The columns a column selection covers on every line: [first, last).
+    std::pair<int, int> columnSelectionSpan() const;
+
+    // ---- Modes and flags ----
+    bool insertMode() const { return insertMode_; }
+    void setInsertMode(bool on);
+    // Set exactly when the text differs from the state last opened, created or saved.
+    bool modified() const { return modified_; }
+    // false: the current text becomes the saved state (what New, Open and Save do); true: the flag
+    // stays set until the next save.
+    void setModified(bool value);
+    TLineBreakStyle lineBreakStyle() const { return lineBreakStyle_; }
+    void setLineBreakStyle(TLineBreakStyle style) { lineBreakStyle_ = style; }
+
+    // ---- Bookmarks 0-9 ----
+    std::optional<TextPos> bookmark(int n) const;
+    void setBookmark(int n, TextPos pos);
+    void clearBookmark(int n);
+
+    // ---- Commands ----
+    const TSynEditKeyStrokes &keystrokes() const { return keystrokes_; }
+    void setKeystrokes(TSynEditKeyStrokes keystrokes) { keystrokes_ = std::move(keystrokes); }
+    // Runs the command bound to the shortcut; false (nothing done) when the table has none.
+    bool keyDown(TShortCut shortcut);
+    // Runs one command; `ch` is the character for ecChar.
+    void execute(TSynEditorCommand command, char ch = 0);
+    // Types a character as a key press does (insert or overwrite mode); control characters are ignored.
+    void typeChar(char ch) { execute(TSynEditorCommand::ecChar, ch); }
+
+    // The editor text replacement: removes the selection, pads a caret beyond the end with spaces,
+    // inserts the text (CR, LF, CR LF one break each; LF CR two), leaves the caret after it with
+    // nothing selected. One undo step.
+    void replaceSelection(std::string_view text);
+
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    void undo();
+    void redo();
+
+    // ---- Clipboard ----
+    // Where ecCopy, ecCut and ecPaste put and take their entries; none makes them do nothing.
+    void setClipboard(EditorClipboard *clipboard) { clipboard_ = clipboard; }
+    // The entries for the selection; none without a selection.
+    std::optional<ClipboardEntries> copySelection() const;
+    // Copies the selection and deletes it as one undo step; none without a selection.
+    std::optional<ClipboardEntries> cutSelection();
+    // Replaces the selection with the text, a column or line block in its own mode; one undo step.
+    void paste(const ClipboardText &content);
+
+    // ---- Document ----
+    // New: no lines, both histories empty, caret at 1,1, nothing selected, scrolled to the top,
+    // modified flag clear. The line-break style stays.
+    void clear();
+    // Open from bytes: replaces the text as clear() does, then sets the style (CR LF when the bytes
+    // hold a CR, else LF).
+    void loadFromBytes(std::string_view bytes);
+    // What a save writes: every line followed by the style's break.
+    std::string saveToBytes() const;
+    // Reads a file and loads it; throws EFileError "Cannot open file <path>" and leaves the model
+    // untouched when the file cannot be read.
+    void loadFromFile(const std::string &path);
+    // Writes saveToBytes() atomically (temporary file in the same folder, renamed over the target,
+    // following a symbolic link, keeping the target's permissions); throws EFileError
+    // "Cannot create file <path>" and leaves the target as it was on failure. The flag is not touched.
+    void saveToFile(const std::string &path) const;
+
+    // ---- Highlighter ----
+    // Attaches a highlighter the caller owns (nullptr detaches). Registers for its notifications;
+    // a destroyed highlighter detaches itself.
+    void setHighlighter(TSynCustomHighlighter *highlighter);
+    TSynCustomHighlighter *highlighter() const { return highlighter_; }
+    // Characters that belong to a word: the highlighter's identifier set, else letters, digits and "_".
+    TSynIdentChars wordCharacters() const;
+
+    // ---- View geometry ----
+    // How many whole lines and columns the view shows; page moves and caret scrolling use them.
+    void setVisibleLineCount(int lines);
+    int visibleLineCount() const { return visibleLines_; }
+    void setVisibleColumnCount(int columns);
+    int visibleColumnCount() const { return visibleColumns_; }
+    int topLine() const { return topLine_; }
+    // Clamped to 1 .. lineCount - visibleLineCount + 1 (at least 1). The caret does not move.
+    void setTopLine(int line);
+    int leftColumn() const { return leftColumn_; }
+    void setLeftColumn(int column);
+
+    // ---- Observers ----
+    void addObserver(EditorModelObserver *observer);
+    void removeObserver(EditorModelObserver *observer);
+
+    // The highest column the caret may take on a line.
+    int maxCaretColumn(int lineNumber) const;
+
+private:
+    // THighlighterListener
+    void highlightChanged() override;
+    void highlighterDestroyed() override;
+
+    // ---- Edit gateways (EditorEdits.cpp) ----
+    // A command's changes between beginStep() and endStep() form one undo step (steps nest; the
+    // outermost one records). endStep() records nothing when no gateway ran.
+    void beginStep();
+    void endStep();
+    // Writes `newLines` over the lines [first, first + oldCount) (0-based), trimming trailing blanks
+    // from each written line, rescanning, moving bookmarks and telling observers; the swap joins the
+    // open step. Every text change passes here.
+    void replaceLines(int first, int oldCount, LineBatch newLines);
+    // Inserts text at a position (padding its line with spaces up to it); returns the position after it.
+    TextPos insertText(TextPos at, std::string_view text);
+    // Deletes [from, to) across lines; a bound beyond the end of its line counts as the line's end.
+    void deleteRange(TextPos from, TextPos to);
+    // Removes the selection in its mode; returns where the caret goes.
+    TextPos deleteSelection();
+    // Applies the swaps of a step backwards (undo) or forwards (redo), flipping each.
+    void applySwaps(UndoStep &step, bool backwards);
+    SelectionState selectionState() const { return {caret_, anchor_, selectionMode_}; }
+    void restoreSelectionState(const SelectionState &state);
+
+    // ---- Commands (EditorCommandsRun.cpp) ----
+    void moveCaret(TextPos to, bool select);
+    void typeCharacter(char ch);
+    void lineBreak(bool moveCaret);
+    void deleteLastChar();
+    void deleteChar();
+    void deleteLastWord();
+    void deleteWord();
+    void deleteLine();
+    void deleteToLineEnd();
+    void blockIndent(bool indent);
+    void toggleBookmark(int n);
+    void gotoBookmark(int n);
+    void matchBracket();
+    void pageMove(int direction, bool select);
+    void scrollBy(int delta);
+    void tab(bool back);
+
+    // ---- Scanning (EditorRescan.cpp) ----
+    // After lines [first, first + newCount) replaced oldCount lines.
+    void rescanAfterReplace(int first, int oldCount, int newCount);
+    int scanLine(int index); // returns the end state
+    void resetScanStates();
+
+    // ---- Notifications ----
+    void moveCaretTo(TextPos caret, TextPos anchor);
+    void ensureCaretVisible();
+    void updateModified();
+    template <typename F> void notify(F &&call);
+
+    LineStore lines_;
+    UndoHistory history_;
+    TextPos caret_;
+    TextPos anchor_;
+    TSynSelectionMode selectionMode_ = TSynSelectionMode::smNormal;
+    bool insertMode_ = true;
+    bool modified_ = false;
+    TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::CRLF;
+    std::array<std::optional<TextPos>, 10> bookmarks_{};
+    TSynEditKeyStrokes keystrokes_;
+    EditorClipboard *clipboard_ = nullptr;
+    TSynCustomHighlighter *highlighter_ = nullptr;
+    int scannedPrefix_ = 0; // lines [0, scannedPrefix_) hold valid start states
+    int visibleLines_ = 30;
+    int visibleColumns_ = 80;
+    int topLine_ = 1;
+    int leftColumn_ = 1;
+    std::vector<EditorModelObserver *> observers_;
+    int stepDepth_ = 0;
+    UndoStep openStep_;
+};
+
+} // namespace qm

@@ -1,0 +1,61 @@
+// The document's lines and their stored scan states, kept in blocks so that edits in the middle cost no O(lines) work.
+#pragma once
+
+#include "LineBatch.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// Lines are addressed by 0-based index here (the model converts from line numbers). Each line has
+// a stored scan state: the highlighter state at its start, or -1 while it has not been scanned.
+// A line's bytes live in its block's buffer, with 6 bytes of overhead per line.
+// A view returned by line() stays valid until the next change of the store.
+class LineStore {
+public:
+    LineStore();
+
+    int count() const { return count_; }
+    std::string_view line(int index) const;
+    int state(int index) const;
+    void setState(int index, int state);
+
+    // Replaces `oldCount` lines from `first` by `lines` (new lines start unscanned, -1) and returns
+    // the lines that were there. The one primitive every text change goes through.
+    LineBatch replace(int first, int oldCount, const LineBatch &lines);
+    LineBatch copy(int first, int count) const;
+
+    // Replaces everything by the lines of a file's bytes: LF, CR LF and a CR alone each end a line,
+    // a final break adds no line, zero bytes stay in their line. Returns whether a CR occurred.
+    bool assignFileBytes(std::string_view bytes);
+    void clear();
+
+    // Appends every line followed by `lineBreak` to `out`.
+    void appendText(std::string &out, std::string_view lineBreak) const;
+    std::size_t byteCount() const;        // bytes of all lines, without breaks
+    std::size_t memoryFootprint() const;  // bytes held, for measurements
+
+private:
+    struct Block {
+        std::string bytes;
+        std::vector<std::uint32_t> ends; // end offset of each line in bytes
+        std::vector<std::int16_t> states;
+        int lineCount() const { return static_cast<int>(ends.size()); }
+        std::uint32_t start(int i) const { return i == 0 ? 0 : ends[static_cast<std::size_t>(i) - 1]; }
+    };
+
+    // The block holding a line and the line's index inside it.
+    std::pair<std::size_t, int> locate(int index) const;
+    void renumberFrom(std::size_t block);
+    void splitIfLarge(std::size_t block);
+    void dropIfEmpty(std::size_t block);
+
+    std::vector<Block> blocks_;
+    std::vector<int> firstLine_; // first line index of each block
+    int count_ = 0;
+};
+
+} // namespace qm
