@@ -32,6 +32,7 @@ enum class SystemColor : std::uint8_t {
     BtnShadow = 16,
     GrayText = 17,
     BtnText = 18,
+    BtnHighlight = 20,
 };
 
 constexpr TColor systemColor(SystemColor index) { return kSystemColorBase + static_cast<TColor>(index); }
@@ -44,6 +45,7 @@ constexpr TColor clBtnFace = systemColor(SystemColor::BtnFace);
 constexpr TColor clBtnShadow = systemColor(SystemColor::BtnShadow);
 constexpr TColor clGrayText = systemColor(SystemColor::GrayText);
 constexpr TColor clBtnText = systemColor(SystemColor::BtnText);
+constexpr TColor clBtnHighlight = systemColor(SystemColor::BtnHighlight);
 
 constexpr bool isSystemColor(TColor c) { return (c & 0xFF000000u) == kSystemColorBase; }
 constexpr std::uint8_t systemColorIndex(TColor c) { return static_cast<std::uint8_t>(c & 0xFFu); }
