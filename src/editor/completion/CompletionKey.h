@@ -4,6 +4,7 @@
 #include "platform/Shortcut.h"
 
 #include <optional>
+#include <string_view>
 
 namespace qm {
 
@@ -32,5 +33,12 @@ enum class CompletionKeyAction {
 
 // The list's key table. wordEmpty tells whether the current word is empty (Backspace then does nothing).
 CompletionKeyAction completionKeyAction(const CompletionKey &key, bool wordEmpty);
+
+// A key written by name, for scripts and tests: "Enter", "Escape", "Space", "Tab", "Backspace", "Up",
+// "Down", "Left", "Right", "Home", "End", "PageUp", "PageDown", or one printable character typed as
+// it stands ("R", "("), each optionally after "Ctrl+", "Shift+" and "Alt+" in any order. The key
+// carries the character it would type (Ctrl+letter its control character, Ctrl+Backspace 127).
+// None for a name it does not know.
+std::optional<CompletionKey> completionKeyNamed(std::string_view name);
 
 } // namespace qm
