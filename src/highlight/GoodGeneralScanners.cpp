@@ -15,6 +15,24 @@ constexpr std::size_t kLookupBufferSize = 64;
 bool endsLine(unsigned char c) { return c == '\0' || c == '\n' || c == '\r'; }
 } // namespace
 
+// The loops run on locals: a store to a member index could alias the line's length, which would
+// make the compiler reload it for every byte.
+std::size_t TSynGoodGeneralSyn::skipWhile(std::size_t from, const TCharacterTable &members) const
+{
+    const char *const bytes = line_.data();
+    const std::size_t end = line_.size();
+    while (from < end && members[static_cast<unsigned char>(bytes[from])]) ++from;
+    return from;
+}
+
+std::size_t TSynGoodGeneralSyn::skipToLineBreak(std::size_t from) const
+{
+    const char *const bytes = line_.data();
+    const std::size_t end = line_.size();
+    while (from < end && !endsLine(static_cast<unsigned char>(bytes[from]))) ++from;
+    return from;
+}
+
 void TSynGoodGeneralSyn::AdvanceToken()
 {
     tokenStart_ = position_;
@@ -35,7 +53,7 @@ void TSynGoodGeneralSyn::AdvanceToken()
 
 TGeneralTokenKind TSynGoodGeneralSyn::classifyWord(std::string_view word) const
 {
-    if (word.size() > std::max(keyWords_.longestEntryLength(), markKeyWords_.longestEntryLength()))
+    if (!keyWords_.mayHoldLength(word.size()) && !markKeyWords_.mayHoldLength(word.size()))
         return TGeneralTokenKind::ttIdentifier;
     if (word.size() > kLookupBufferSize) {
         if (IsListedKeyword(word)) return TGeneralTokenKind::ttKey;
@@ -45,8 +63,9 @@ TGeneralTokenKind TSynGoodGeneralSyn::classifyWord(std::string_view word) const
     std::array<char, kLookupBufferSize> buffer;
     std::transform(word.begin(), word.end(), buffer.begin(), foldToUpper);
     const std::string_view upper(buffer.data(), word.size());
-    if (keyWords_.containsUpperCase(upper)) return TGeneralTokenKind::ttKey;
-    if (markKeyWords_.containsUpperCase(upper)) return TGeneralTokenKind::ttMarkKey;
+    const std::uint64_t hash = TSynWordList::upperCaseHash(upper);
+    if (keyWords_.containsUpperCase(upper, hash)) return TGeneralTokenKind::ttKey;
+    if (markKeyWords_.containsUpperCase(upper, hash)) return TGeneralTokenKind::ttMarkKey;
     return TGeneralTokenKind::ttIdentifier;
 }
 
@@ -71,22 +90,20 @@ void TSynGoodGeneralSyn::ScanCarriageReturn()
 
 void TSynGoodGeneralSyn::ScanSpace()
 {
-    ++position_;
+    position_ = skipWhile(position_ + 1, kBlankChars);
     tokenKind_ = TGeneralTokenKind::ttSpace;
-    while (isBlankChar(current())) ++position_;
 }
 
 void TSynGoodGeneralSyn::ScanHexNumber()
 {
     // A "$" with no digit after it is still a number token of its own.
-    ++position_;
+    position_ = skipWhile(position_ + 1, kHexDigitChars);
     tokenKind_ = TGeneralTokenKind::ttNumber;
-    while (isHexDigitChar(current())) ++position_;
 }
 
 void TSynGoodGeneralSyn::ScanIdentifier()
 {
-    while (isIdentifierChar(current())) ++position_;
+    position_ = skipWhile(position_, kIdentifierChars);
     tokenKind_ = classifyWord(TokenView());
 }
 
@@ -102,10 +119,7 @@ void TSynGoodGeneralSyn::ScanNumber()
             ++position_;
             continue;
         }
-        if (c == 'x') {
-            ++position_;
-            while (isHexDigitChar(current())) ++position_;
-        }
+        if (c == 'x') position_ = skipWhile(position_ + 1, kHexDigitChars);
         return;
     }
 }
@@ -114,9 +128,8 @@ void TSynGoodGeneralSyn::ScanSlash()
 {
     // "//" starts a comment whatever the comment styles say.
     if (charAt(position_ + 1) == '/') {
-        position_ += 2;
+        position_ = skipToLineBreak(position_ + 2);
         tokenKind_ = TGeneralTokenKind::ttComment;
-        while (!endsLine(current())) ++position_;
         return;
     }
     ++position_;
@@ -144,9 +157,14 @@ void TSynGoodGeneralSyn::ScanString()
     // An opening triple delimiter: move onto the third, which the loop then consumes as content.
     if (charAt(position_ + 1) == delimiter && charAt(position_ + 2) == delimiter) position_ += 2;
     // No escape character: the first delimiter after the opening one closes the string.
-    while (!endsLine(current())) {
-        ++position_;
-        if (current() == delimiter) break;
+    if (!endsLine(current())) {
+        const char *const bytes = line_.data();
+        const std::size_t end = line_.size();
+        std::size_t at = position_ + 1;
+        while (at < end && static_cast<unsigned char>(bytes[at]) != delimiter &&
+               !endsLine(static_cast<unsigned char>(bytes[at])))
+            ++at;
+        position_ = at;
     }
     // Take the closing delimiter, or the CR or LF at which an unclosed string stopped.
     if (current() != '\0') ++position_;

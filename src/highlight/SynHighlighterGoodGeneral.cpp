@@ -57,6 +57,9 @@ TSynGoodGeneralSyn::TSynGoodGeneralSyn()
     symbolAttri_ = take(makeAttribute("Symbol"));
     preprocessorAttri_ = take(makeAttribute("Preprocessor"));
     HookAttributeChanges();
+    attributeOfKind_ = {commentAttri_,      markKeyAttri_.get(), identifierAttri_, keyAttri_,
+                        nullptr /* end of line */, numberAttri_, preprocessorAttri_, spaceAttri_,
+                        stringAttri_,       symbolAttri_,        symbolAttri_ /* other */};
 
     stringDelimiter_ = '\'';
     identifierChars_ = defaultIdentifierChars();
@@ -76,24 +79,6 @@ TSynHighlighterAttributes *TSynGoodGeneralSyn::DefaultAttributeFor(int role) con
     case 4: return spaceAttri_;
     default: return nullptr;
     }
-}
-
-TSynHighlighterAttributes *TSynGoodGeneralSyn::TokenAttributes() const
-{
-    switch (tokenKind_) {
-    case TGeneralTokenKind::ttComment: return commentAttri_;
-    case TGeneralTokenKind::ttMarkKey: return markKeyAttri_.get();
-    case TGeneralTokenKind::ttIdentifier: return identifierAttri_;
-    case TGeneralTokenKind::ttKey: return keyAttri_;
-    case TGeneralTokenKind::ttEndOfLine: return nullptr;
-    case TGeneralTokenKind::ttNumber: return numberAttri_;
-    case TGeneralTokenKind::ttPreprocessor: return preprocessorAttri_;
-    case TGeneralTokenKind::ttSpace: return spaceAttri_;
-    case TGeneralTokenKind::ttString: return stringAttri_;
-    case TGeneralTokenKind::ttSymbol: return symbolAttri_;
-    case TGeneralTokenKind::ttOther: return symbolAttri_;
-    }
-    return nullptr;
 }
 
 void TSynGoodGeneralSyn::BeginLine(std::string_view text, int index)

@@ -1,12 +1,14 @@
 // TSynGoodGeneralSyn: the general highlighter with two word lists that the editor asks for tokens and colours.
 #pragma once
 
+#include "CharacterClasses.h"
 #include "DispatchTable.h"
 #include "GeneralTypes.h"
 #include "SynWordList.h"
 #include "editor/highlighter/SynCustomHighlighter.h"
 #include "platform/StringList.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,7 +38,10 @@ public:
     int ReadScanState() const override { return scanState_; }
     std::string TokenText() const override { return std::string(TokenView()); }
     std::string_view TokenView() const override { return line_.substr(tokenStart_, position_ - tokenStart_); }
-    TSynHighlighterAttributes *TokenAttributes() const override;
+    TSynHighlighterAttributes *TokenAttributes() const override
+    {
+        return attributeOfKind_[static_cast<std::size_t>(tokenKind_)];
+    }
     int TokenKindCode() const override { return static_cast<int>(tokenKind_); }
     int TokenStart() const override { return static_cast<int>(tokenStart_); }
     bool IsListedKeyword(std::string_view word) const override { return keyWords_.contains(word); }
@@ -94,6 +99,10 @@ private:
         return index < line_.size() ? static_cast<unsigned char>(line_[index]) : 0;
     }
     unsigned char current() const { return charAt(position_); }
+    // The index of the first byte from `from` on that is not a member, or the line's end.
+    std::size_t skipWhile(std::size_t from, const TCharacterTable &members) const;
+    // The index of the first zero byte, LF or CR from `from` on, or the line's end.
+    std::size_t skipToLineBreak(std::size_t from) const;
     static void assignWordList(TSynWordList &own, TStringList &given);
     TGeneralTokenKind classifyWord(std::string_view word) const;
 
@@ -128,6 +137,8 @@ private:
     TSynHighlighterAttributes *spaceAttri_ = nullptr;
     TSynHighlighterAttributes *stringAttri_ = nullptr;
     TSynHighlighterAttributes *symbolAttri_ = nullptr;
+    // Indexed by token kind; ttOther tokens share the symbol attribute, end of line has none.
+    std::array<TSynHighlighterAttributes *, 11> attributeOfKind_{};
 
     TSynWordList keyWords_;
     TSynWordList markKeyWords_;

@@ -53,15 +53,9 @@ void TSynWordList::assign(const std::vector<std::string> &words)
     for (const auto &word : words) add(word);
 }
 
-bool TSynWordList::containsUpperCase(std::string_view upperWord) const
-{
-    if (upperWord.size() > longest_) return false;
-    return upperCaseIndex_.find(upperWord) != upperCaseIndex_.end();
-}
-
 bool TSynWordList::contains(std::string_view word) const
 {
-    if (word.size() > longest_) return false;
+    if (!mayHoldLength(word.size())) return false;
     if (word.size() > kFoldBufferSize) return indexOf(word) >= 0;
     std::array<char, kFoldBufferSize> buffer;
     std::transform(word.begin(), word.end(), buffer.begin(), foldToUpper);

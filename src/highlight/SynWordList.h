@@ -1,12 +1,13 @@
 // A highlighter's word list: sorted, duplicates dropped, with a membership test that ignores ASCII letter case.
 #pragma once
 
+#include "UpperCaseWordIndex.h"
 #include "platform/StringList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace qm {
@@ -14,7 +15,7 @@ namespace qm {
 // Entries stay in case-insensitive sorted order and an entry equal to one present (ASCII letters
 // compared without case) is dropped. Besides the list itself it keeps an index of the entries'
 // upper-case forms, updated by every change, so a membership test is one hash lookup instead of a
-// binary search with case-folding comparisons.
+// binary search with case-folding comparisons; both give the same answers.
 class TSynWordList {
 public:
     TSynWordList() = default;
@@ -43,21 +44,22 @@ public:
 
     // Whether the word, in any letter case, is an entry. Allocates nothing.
     bool contains(std::string_view word) const;
-    // The same for a word already upper-cased (ASCII a-z folded to A-Z) by the caller.
-    bool containsUpperCase(std::string_view upperWord) const;
-    // No entry is longer than this, so a longer word need not be looked up at all.
-    std::size_t longestEntryLength() const { return longest_; }
+    // The same for a word already upper-cased (ASCII a-z folded to A-Z) by the caller, optionally
+    // with its hash from upperCaseHash, so one hash serves lookups in several lists.
+    bool containsUpperCase(std::string_view upperWord) const { return upperCaseIndex_.contains(upperWord); }
+    bool containsUpperCase(std::string_view upperWord, std::uint64_t hash) const
+    {
+        return upperCaseIndex_.contains(upperWord, hash);
+    }
+    static std::uint64_t upperCaseHash(std::string_view upperWord) { return TUpperCaseWordIndex::hashOf(upperWord); }
+    // False when no entry has the length, so the word need not be folded or hashed at all.
+    bool mayHoldLength(std::size_t length) const { return length <= longest_ && upperCaseIndex_.mayHoldLength(length); }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     void indexEntry(const std::string &word);
 
     TStringList words_{true, TStringList::Duplicates::Ignore};
-    std::unordered_set<std::string, TextHash, std::equal_to<>> upperCaseIndex_;
+    TUpperCaseWordIndex upperCaseIndex_;
     std::size_t longest_ = 0; // an upper bound: removals do not shrink it
 };
 
