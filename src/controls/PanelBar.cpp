@@ -63,6 +63,10 @@ void TPanelBar::SetCaption(const std::string &caption)
     repaint();
 }
 
+TNotebook *TPanelBar::Notebook() const { return Notebook_; }
+
+void TPanelBar::SetNotebook(TNotebook *notebook) { Notebook_ = notebook; }
+
 void TPanelBar::SetSelected(int index)
 {
     Selected_ = index;

@@ -47,8 +47,8 @@ public:
     void SetCaption(const std::string &caption);
 
     // The notebook the tabs switch, not owned. Linking it does not switch its page.
-    TNotebook *Notebook() const { return Notebook_; }
-    void SetNotebook(TNotebook *notebook) { Notebook_ = notebook; }
+    TNotebook *Notebook() const;
+    void SetNotebook(TNotebook *notebook);
 
     QSize sizeHint() const override;
 
