@@ -33,19 +33,23 @@ public:
     {
         posix_spawn_file_actions_init(&actions_);
         posix_spawnattr_init(&attributes_);
-        posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, kNullDevice, O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, kNullDevice, O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
-        posix_spawn_file_actions_addchdir_np(&actions_, workingDirectory.c_str());
-        posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
-
         sigset_t noSignals;
         sigemptyset(&noSignals);
         sigset_t allSignals;
         sigfillset(&allSignals);
-        posix_spawnattr_setsigmask(&attributes_, &noSignals);
-        posix_spawnattr_setsigdefault(&attributes_, &allSignals);
-        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        // Each call fails only when memory runs out; a start without every setting would not be hidden.
+        const int results[] = {
+            posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, kNullDevice, O_RDONLY, 0),
+            posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, kNullDevice, O_WRONLY, 0),
+            posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO),
+            posix_spawn_file_actions_addchdir_np(&actions_, workingDirectory.c_str()),
+            posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1),
+            posix_spawnattr_setsigmask(&attributes_, &noSignals),
+            posix_spawnattr_setsigdefault(&attributes_, &allSignals),
+            posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF),
+        };
+        for (int result : results)
+            if (result != 0 && error_ == 0) error_ = result;
     }
     SpawnSettings(const SpawnSettings &) = delete;
     SpawnSettings &operator=(const SpawnSettings &) = delete;
@@ -58,12 +62,14 @@ public:
     // Returns 0 and the pid, or the error number of the failed start.
     int spawn(const char *program, char *const argv[], pid_t &pid) const
     {
+        if (error_ != 0) return error_;
         return posix_spawn(&pid, program, &actions_, &attributes_, argv, environ);
     }
 
 private:
     posix_spawn_file_actions_t actions_;
     posix_spawnattr_t attributes_;
+    int error_ = 0;
 };
 
 // Reaps the driver as soon as it ends and records that it has.
