@@ -56,7 +56,8 @@ private:
 
 void writeInputFile(const std::string &path, std::string_view bytes)
 {
-    FdGuard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // Non-blocking open: a pipe standing in the file's place fails instead of hanging the editor.
+    FdGuard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
     if (fd.get() < 0) throwWriteError(path, errno);
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd.get(), bytes.data(), bytes.size());
@@ -78,7 +79,8 @@ FileStamp stampOf(const std::string &path)
 
 std::optional<StableRead> readStableFile(const std::string &path)
 {
-    FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking open, so a pipe in the report's place cannot stall a poll tick; it is no report.
+    FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return std::nullopt;
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace qm {
 namespace {
@@ -252,6 +253,26 @@ TEST_F(SyntaxCheckCycleTest, AnInputFileThatCannotBeWrittenStartsNoDriver)
     EXPECT_THAT(host.errorList, ElementsAre("Error with syntax check"));
     EXPECT_FALSE(cycle->checkInProgress());
     EXPECT_THAT(cycle->errorLines().texts(), ElementsAre("4", "12"));
+}
+
+TEST_F(SyntaxCheckCycleTest, PipesInPlaceOfTheFilesNeverStallTheEditor)
+{
+    ASSERT_EQ(::mkfifo(folder.file("output.txt").c_str(), 0666), 0);
+    cycle->SyntaxCheck1Click();
+    cycle->CheckSyntaxTimer();
+    EXPECT_TRUE(cycle->checkInProgress()) << "a pipe is no report";
+
+    launcher->endDriver();
+    cycle->CheckSyntaxTimer();
+    clock->advance(TSyntaxCheckCycle::kReportGracePeriod);
+    cycle->CheckSyntaxTimer();
+    ASSERT_FALSE(cycle->checkInProgress());
+
+    ASSERT_EQ(::mkfifo(folder.file("input.j.fifo").c_str(), 0666), 0);
+    std::filesystem::rename(folder.file("input.j.fifo"), folder.file("input.j"));
+    cycle->SyntaxCheck1Click();
+    EXPECT_FALSE(cycle->checkInProgress());
+    EXPECT_THAT(host.errorList, ElementsAre("Error with syntax check"));
 }
 
 TEST_F(SyntaxCheckCycleTest, ADriverThatEndedWithoutAReportFailsTheCheckAfterTheGracePeriod)
