@@ -1,0 +1,109 @@
+// The document commands over the editor model.
+#include "DocumentCommands.h"
+
+#include "TitleRule.h"
+#include "editor/model/EditorModel.h"
+
+namespace qm {
+
+DocumentCommands::DocumentCommands(EditorModel &editor, Dialogs &dialogs, Hooks hooks)
+    : editor_(editor), dialogs_(dialogs), hooks_(std::move(hooks))
+{
+}
+
+void DocumentCommands::nameUntitled()
+{
+    fileName_ = kUntitled;
+    editor_.setModified(false);
+    applyTitleRule();
+}
+
+bool DocumentCommands::askFile()
+{
+    if (!editor_.modified())
+        return true;
+    if (!dialogs_.askYesNo(saveChangesQuestion(fileName_)))
+        return true;
+    return save();
+}
+
+void DocumentCommands::newDocument()
+{
+    if (!askFile())
+        return;
+    editor_.clear();
+    fileName_ = kUntitled;
+    editor_.setModified(false);
+    applyTitleRule();
+}
+
+void DocumentCommands::open()
+{
+    if (!askFile())
+        return;
+    const auto path = dialogs_.chooseFileToOpen();
+    if (!path)
+        return;
+    // The model reads the whole file before it replaces anything, so a failure leaves the document as it was.
+    editor_.loadFromFile(*path);
+    fileName_ = *path;
+    editor_.setModified(false);
+    applyTitleRule();
+    hooks_.startSyntaxCheck();
+}
+
+bool DocumentCommands::save()
+{
+    if (fileName_ != kUntitled) {
+        editor_.saveToFile(fileName_);
+        editor_.setModified(false);
+        return true;
+    }
+    const auto path = dialogs_.chooseFileToSave();
+    if (!path)
+        return false;
+    saveThroughDialogAs(*path);
+    hooks_.startSyntaxCheck();
+    return true;
+}
+
+void DocumentCommands::saveAs()
+{
+    if (const auto path = dialogs_.chooseFileToSave())
+        saveThroughDialogAs(*path);
+}
+
+void DocumentCommands::saveThroughDialogAs(const std::string &path)
+{
+    fileName_ = path;
+    editor_.saveToFile(fileName_);
+    editor_.setModified(false);
+    applyTitleRule();
+}
+
+bool DocumentCommands::closeQuery()
+{
+    return askFile();
+}
+
+void DocumentCommands::cut()
+{
+    editor_.execute(TSynEditorCommand::ecCut);
+}
+
+void DocumentCommands::copy()
+{
+    editor_.execute(TSynEditorCommand::ecCopy);
+}
+
+void DocumentCommands::paste()
+{
+    editor_.execute(TSynEditorCommand::ecPaste);
+}
+
+void DocumentCommands::applyTitleRule()
+{
+    hooks_.showTitle(windowCaption(fileName_), editorBarCaption(fileName_));
+}
+
+} // namespace qm
