@@ -173,30 +173,38 @@ private:
 
     // ---- Edit gateways (EditorEdits.cpp) ----
     // A command's changes between beginStep() and endStep() form one undo step (steps nest; the
-    // outermost one records). endStep() records nothing when no gateway ran.
+    // outermost one records). A step in which no line changed records nothing.
     void beginStep();
     void endStep();
+    class EditStep; // begins a step for its scope
     // Writes `newLines` over the lines [first, first + oldCount) (0-based), trimming trailing blanks
-    // from each written line, rescanning, moving bookmarks and telling observers; the swap joins the
-    // open step. Every text change passes here.
-    void replaceLines(int first, int oldCount, LineBatch newLines);
+    // from every written line; the swap joins the open step. Every text change passes here.
+    void replaceLines(int first, int oldCount, const LineBatch &newLines);
     // Inserts text at a position (padding its line with spaces up to it); returns the position after it.
     TextPos insertText(TextPos at, std::string_view text);
+    // Inserts each line of the text at the same column of successive lines (a column block).
+    TextPos insertColumnBlock(TextPos at, std::string_view text);
     // Deletes [from, to) across lines; a bound beyond the end of its line counts as the line's end.
     void deleteRange(TextPos from, TextPos to);
-    // Removes the selection in its mode; returns where the caret goes.
+    // Removes the selection in its mode; returns where the text stood.
     TextPos deleteSelection();
+    // Stores lines and keeps everything that hangs on line numbers in step: bookmarks, the top line,
+    // scan states, observers. Returns the lines that were there.
+    LineBatch spliceLines(int first, int oldCount, const LineBatch &newLines);
     // Applies the swaps of a step backwards (undo) or forwards (redo), flipping each.
     void applySwaps(UndoStep &step, bool backwards);
     SelectionState selectionState() const { return {caret_, anchor_, selectionMode_}; }
     void restoreSelectionState(const SelectionState &state);
 
-    // ---- Commands (EditorCommandsRun.cpp) ----
+    // ---- Commands (EditorExecute.cpp) ----
     void moveCaret(TextPos to, bool select);
+    TextPos wordLeftOf(TextPos pos) const;
+    TextPos wordRightOf(TextPos pos) const;
     void typeCharacter(char ch);
-    void lineBreak(bool moveCaret);
+    void lineBreak(bool moveCaretDown);
     void deleteLastChar();
     void deleteChar();
+    void joinNextLine();
     void deleteLastWord();
     void deleteWord();
     void deleteLine();
@@ -208,18 +216,25 @@ private:
     void pageMove(int direction, bool select);
     void scrollBy(int delta);
     void tab(bool back);
+    void selectAll();
 
     // ---- Scanning (EditorRescan.cpp) ----
-    // After lines [first, first + newCount) replaced oldCount lines.
-    void rescanAfterReplace(int first, int oldCount, int newCount);
-    int scanLine(int index); // returns the end state
-    void resetScanStates();
+    // Called by spliceLines after lines [first, first + newCount) replaced oldCount lines; the first
+    // line's stored start state was kept when both counts are positive.
+    void rescanAfterSplice(int first, int oldCount, int newCount);
+    int scanLine(int index); // scans from the stored start state; returns the end state
 
-    // ---- Notifications ----
+    // ---- State changes and notifications (EditorModel.cpp) ----
+    TextPos clampPos(TextPos pos) const;
     void moveCaretTo(TextPos caret, TextPos anchor);
     void ensureCaretVisible();
     void updateModified();
-    template <typename F> void notify(F &&call);
+    void resetDocument(int oldLineCount); // after the lines were replaced wholesale
+    template <typename F> void notify(F &&call)
+    {
+        const auto observers = observers_; // an observer may remove itself while told
+        for (auto *observer : observers) call(*observer);
+    }
 
     LineStore lines_;
     UndoHistory history_;

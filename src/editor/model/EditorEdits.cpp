@@ -1,0 +1,312 @@
+// The edit gateways every text change passes, undo and redo, the text replacement, clipboard blocks and whole-document loads.
+#include "EditorModel.h"
+
+#include "EditStep.h"
+#include "FileBytes.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view trimTrailingBlanks(std::string_view text)
+{
+    std::size_t n = text.size();
+    while (n > 0 && isBlank(text[n - 1])) --n;
+    return text.substr(0, n);
+}
+
+std::string padded(std::string_view text, int column)
+{
+    std::string out(text);
+    if (static_cast<int>(out.size()) < column - 1) out.resize(static_cast<std::size_t>(column - 1), ' ');
+    return out;
+}
+
+} // namespace
+
+// ---- Steps ----
+
+void EditorModel::beginStep()
+{
+    if (stepDepth_++ == 0) {
+        openStep_ = UndoStep{};
+        openStep_.before = selectionState();
+    }
+}
+
+void EditorModel::endStep()
+{
+    if (--stepDepth_ > 0) return;
+    if (openStep_.swaps.empty()) return;
+    openStep_.after = selectionState();
+    history_.record(std::move(openStep_));
+    openStep_ = UndoStep{};
+    updateModified();
+}
+
+// ---- Gateways ----
+
+void EditorModel::replaceLines(int first, int oldCount, const LineBatch &newLines)
+{
+    LineBatch written;
+    written.reserve(static_cast<std::size_t>(newLines.count()), newLines.byteCount());
+    for (int i = 0; i < newLines.count(); ++i) written.append(trimTrailingBlanks(newLines.line(i)));
+
+    // A write that leaves the lines as they were is no change: no undo step, no modified flag.
+    if (oldCount == written.count()) {
+        bool same = true;
+        for (int i = 0; i < oldCount && same; ++i) same = lines_.line(first + i) == written.line(i);
+        if (same) return;
+    }
+
+    EditStep step(*this);
+    LineBatch old = spliceLines(first, oldCount, written);
+    openStep_.swaps.push_back(LineSwap{first, written.count(), std::move(old)});
+}
+
+LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &newLines)
+{
+    const int newCount = newLines.count();
+    // The first line's start state depends only on the lines above it, so it survives the splice
+    // when the line is rewritten rather than inserted or removed.
+    const bool keepsFirstState = oldCount > 0 && newCount > 0 && first < scannedPrefix_;
+    const int firstState = keepsFirstState ? lines_.state(first) : -1;
+
+    LineBatch old = lines_.replace(first, oldCount, newLines);
+    if (keepsFirstState) lines_.setState(first, firstState);
+
+    // Bookmarks follow their lines; one on a removed line goes to the last line written in its
+    // place, or away when nothing was written.
+    const int delta = newCount - oldCount;
+    bool bookmarksMoved = false;
+    for (auto &mark : bookmarks_) {
+        if (!mark) continue;
+        const int index = mark->line - 1;
+        if (index < first) continue;
+        if (index >= first + oldCount) mark->line += delta;
+        else if (index - first >= newCount) {
+            if (newCount > 0) mark->line = first + newCount;
+            else mark.reset();
+        } else continue;
+        bookmarksMoved = true;
+    }
+
+    const int common = std::min(oldCount, newCount);
+    if (common > 0) notify([&](EditorModelObserver &o) { o.linesChanged(first + 1, first + common); });
+    if (delta > 0) notify([&](EditorModelObserver &o) { o.linesInserted(first + common + 1, delta); });
+    if (delta < 0) notify([&](EditorModelObserver &o) { o.linesDeleted(first + common + 1, -delta); });
+    if (bookmarksMoved) notify([](EditorModelObserver &o) { o.bookmarksChanged(); });
+
+    rescanAfterSplice(first, oldCount, newCount);
+    if (delta < 0) setTopLine(topLine_); // re-clamp to the shorter text
+    return old;
+}
+
+TextPos EditorModel::insertText(TextPos at, std::string_view text)
+{
+    const int index = at.line - 1;
+    const bool lineExists = index < lines_.count();
+    const std::string current = padded(lineExists ? lines_.line(index) : std::string_view(), at.column);
+    const auto cut = static_cast<std::size_t>(at.column - 1);
+    const std::string_view before = std::string_view(current).substr(0, cut);
+    const std::string_view after = std::string_view(current).substr(cut);
+
+    const LineBatch pieces = splitInsertedText(text);
+    LineBatch lines;
+    const int n = pieces.count();
+    if (n == 1) {
+        lines.append(std::string(before) + std::string(pieces.line(0)) + std::string(after));
+    } else {
+        lines.append(std::string(before) + std::string(pieces.line(0)));
+        for (int i = 1; i < n - 1; ++i) lines.append(pieces.line(i));
+        lines.append(std::string(pieces.line(n - 1)) + std::string(after));
+    }
+    replaceLines(index, lineExists ? 1 : 0, lines);
+    if (n == 1) return {at.line, at.column + static_cast<int>(pieces.line(0).size())};
+    return {at.line + n - 1, static_cast<int>(pieces.line(n - 1).size()) + 1};
+}
+
+TextPos EditorModel::insertColumnBlock(TextPos at, std::string_view text)
+{
+    const LineBatch pieces = splitInsertedText(text);
+    const int first = at.line - 1;
+    const int existing = std::clamp(lines_.count() - first, 0, pieces.count());
+    LineBatch lines;
+    for (int i = 0; i < pieces.count(); ++i) {
+        std::string current = padded(i < existing ? lines_.line(first + i) : std::string_view(), at.column);
+        current.insert(static_cast<std::size_t>(at.column - 1), pieces.line(i));
+        lines.append(current);
+    }
+    replaceLines(first, existing, lines);
+    return {at.line + pieces.count() - 1, at.column + static_cast<int>(pieces.last().size())};
+}
+
+void EditorModel::deleteRange(TextPos from, TextPos to)
+{
+    if (!(from < to) || from.line > lines_.count()) return;
+    to.line = std::min(to.line, lines_.count());
+    const std::string_view head = line(from.line);
+    const std::string_view tail = line(to.line);
+    const auto headKeep = std::min(head.size(), static_cast<std::size_t>(from.column - 1));
+    const auto tailFrom = std::min(tail.size(), static_cast<std::size_t>(to.column - 1));
+    LineBatch joined;
+    joined.append(std::string(head.substr(0, headKeep)) + std::string(tail.substr(tailFrom)));
+    replaceLines(from.line - 1, to.line - from.line + 1, joined);
+}
+
+TextPos EditorModel::deleteSelection()
+{
+    const TextPos b = selectionBegin();
+    const TextPos e = selectionEnd();
+    switch (selectionMode_) {
+    case TSynSelectionMode::smNormal:
+        deleteRange(b, e);
+        return b;
+    case TSynSelectionMode::smColumn: {
+        const auto [firstColumn, lastColumn] = columnSelectionSpan();
+        const int last = std::min(e.line, lines_.count());
+        LineBatch lines;
+        for (int l = b.line; l <= last; ++l) {
+            std::string text(line(l));
+            const auto from = std::min(text.size(), static_cast<std::size_t>(firstColumn - 1));
+            const auto to = std::min(text.size(), static_cast<std::size_t>(lastColumn - 1));
+            text.erase(from, to - from);
+            lines.append(text);
+        }
+        replaceLines(b.line - 1, last - b.line + 1, lines);
+        return {b.line, firstColumn};
+    }
+    case TSynSelectionMode::smLine: {
+        const int last = std::min(e.line, lines_.count());
+        replaceLines(b.line - 1, last - b.line + 1, LineBatch{});
+        return clampPos({b.line, 1});
+    }
+    }
+    return b;
+}
+
+// ---- Undo and redo ----
+
+void EditorModel::applySwaps(UndoStep &step, bool backwards)
+{
+    const auto swapOne = [this](LineSwap &swap) {
+        const int count = swap.otherLines.count();
+        swap.otherLines = spliceLines(swap.first, swap.countInDoc, swap.otherLines);
+        swap.countInDoc = count;
+    };
+    if (backwards) std::for_each(step.swaps.rbegin(), step.swaps.rend(), swapOne);
+    else std::for_each(step.swaps.begin(), step.swaps.end(), swapOne);
+}
+
+void EditorModel::undo()
+{
+    if (!history_.canUndo()) return;
+    UndoStep step = history_.takeUndo();
+    applySwaps(step, true);
+    restoreSelectionState(step.before);
+    history_.pushRedo(std::move(step));
+    updateModified();
+}
+
+void EditorModel::redo()
+{
+    if (!history_.canRedo()) return;
+    UndoStep step = history_.takeRedo();
+    applySwaps(step, false);
+    restoreSelectionState(step.after);
+    history_.pushUndo(std::move(step));
+    updateModified();
+}
+
+// ---- Text replacement and clipboard ----
+
+void EditorModel::replaceSelection(std::string_view text)
+{
+    EditStep step(*this);
+    const TextPos at = hasSelection() ? deleteSelection() : caret_;
+    const TextPos end = insertText(at, text);
+    moveCaretTo(end, end);
+}
+
+std::optional<ClipboardEntries> EditorModel::copySelection() const
+{
+    if (!hasSelection()) return std::nullopt;
+    return makeClipboardEntries(selectedText(), selectionMode_);
+}
+
+std::optional<ClipboardEntries> EditorModel::cutSelection()
+{
+    auto entries = copySelection();
+    if (!entries) return std::nullopt;
+    EditStep step(*this);
+    const TextPos at = deleteSelection();
+    moveCaretTo(at, at);
+    return entries;
+}
+
+void EditorModel::paste(const ClipboardText &content)
+{
+    EditStep step(*this);
+    const TextPos at = hasSelection() ? deleteSelection() : caret_;
+    TextPos end;
+    switch (content.mode) {
+    case TSynSelectionMode::smNormal: end = insertText(at, content.text); break;
+    case TSynSelectionMode::smColumn: end = insertColumnBlock(at, content.text); break;
+    case TSynSelectionMode::smLine: end = insertText({at.line, 1}, content.text); break;
+    }
+    end = clampPos(end);
+    moveCaretTo(end, end);
+}
+
+// ---- Whole document ----
+
+void EditorModel::resetDocument(int oldCount)
+{
+    history_.clear();
+    bookmarks_ = {};
+    scannedPrefix_ = 0;
+    const int newCount = lines_.count();
+    if (oldCount > 0) notify([&](EditorModelObserver &o) { o.linesDeleted(1, oldCount); });
+    if (newCount > 0) notify([&](EditorModelObserver &o) { o.linesInserted(1, newCount); });
+    notify([](EditorModelObserver &o) { o.bookmarksChanged(); });
+    moveCaretTo({1, 1}, {1, 1});
+    setTopLine(1);
+    setLeftColumn(1);
+    updateModified();
+}
+
+void EditorModel::clear()
+{
+    const int oldCount = lines_.count();
+    lines_.clear();
+    resetDocument(oldCount);
+}
+
+void EditorModel::loadFromBytes(std::string_view bytes)
+{
+    const int oldCount = lines_.count();
+    const bool hasCR = lines_.assignFileBytes(bytes);
+    lineBreakStyle_ = hasCR ? TLineBreakStyle::CRLF : TLineBreakStyle::LF;
+    resetDocument(oldCount);
+}
+
+std::string EditorModel::saveToBytes() const
+{
+    std::string bytes;
+    lines_.appendText(bytes, lineBreakStyle_ == TLineBreakStyle::CRLF ? "\r\n" : "\n");
+    return bytes;
+}
+
+void EditorModel::loadFromFile(const std::string &path)
+{
+    // Read first: a file that cannot be read leaves the editor as it was.
+    loadFromBytes(readScriptFile(path));
+}
+
+void EditorModel::saveToFile(const std::string &path) const { writeFileAtomically(path, saveToBytes()); }
+
+} // namespace qm

@@ -1,0 +1,137 @@
+// Whole-file reading and crash-safe writing of script files through POSIX calls.
+#include "FileBytes.h"
+
+#include "platform/StringList.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Closes a descriptor when the scope ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { if (fd_ >= 0) ::close(fd_); }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now and reports whether the close succeeded (a late write error shows up here).
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Follows symbolic links to the file they finally name (which need not exist yet).
+std::optional<std::string> resolveLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
+        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
+    }
+    return std::nullopt; // a loop of links
+}
+
+mode_t creationMode()
+{
+    // umask can only be read by setting it; the program has one thread, so this is safe.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+} // namespace
+
+std::string readScriptFile(const std::string &path)
+{
+    const auto fail = [&] { return EFileError("Cannot open file " + path); };
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) throw fail();
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw fail();
+
+    std::string bytes;
+    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fail();
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+void writeFileAtomically(const std::string &path, std::string_view bytes)
+{
+    const auto fail = [&] { return EFileError("Cannot create file " + path); };
+    if (path.empty()) throw fail();
+    const auto resolved = resolveLinks(path);
+    if (!resolved) throw fail();
+    const std::string &target = *resolved;
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) throw fail();
+    const mode_t mode = exists ? static_cast<mode_t>(existing.st_mode & 07777) : creationMode();
+
+    const fs::path targetPath(target);
+    const fs::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
+    std::string temp = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(temp.data()));
+    if (!fd.valid()) throw fail();
+
+    const auto abandon = [&] {
+        ::unlink(temp.c_str());
+        return fail();
+    };
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::fchmod(fd.get(), mode) != 0) throw abandon();
+    // Keeping the owner may be refused to an ordinary user; the file then belongs to the writer.
+    if (exists) {
+        const int ignored = ::fchown(fd.get(), existing.st_uid, existing.st_gid);
+        (void)ignored;
+    }
+    if (!fd.close()) throw abandon();
+    if (::rename(temp.c_str(), target.c_str()) != 0) throw abandon();
+
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
+}
+
+} // namespace qm

@@ -1,0 +1,189 @@
+// Caret commands: character, line, word, page and document movements, their selecting twins, scrolling and clamping.
+#include "ModelTestSupport.h"
+#include "TestHighlighter.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using test::load;
+using C = TSynEditorCommand;
+
+struct Move {
+    TextPos from;
+    C command;
+    TextPos to;
+};
+
+void expectMoves(EditorModel &model, std::initializer_list<Move> moves)
+{
+    for (const auto &m : moves) {
+        model.setCaret(m.from);
+        model.execute(m.command);
+        EXPECT_EQ(model.caret(), m.to) << "command " << static_cast<int>(m.command) << " from " << m.from.line << ","
+                                       << m.from.column;
+    }
+}
+
+TEST(CaretCommands, MoveByCharacterLineAndDocument)
+{
+    EditorModel model;
+    load(model, "abc\nlonger line\nx\n");
+    expectMoves(model, {
+                           {{1, 1}, C::ecLeft, {1, 1}},     // no wrap to the line before
+                           {{1, 4}, C::ecRight, {1, 5}},    // past the end is allowed
+                           {{2, 10}, C::ecUp, {1, 10}},     // the column is kept beyond the end
+                           {{1, 10}, C::ecDown, {2, 10}},
+                           {{3, 1}, C::ecDown, {3, 1}},
+                           {{1, 1}, C::ecUp, {1, 1}},
+                           {{2, 5}, C::ecLineStart, {2, 1}},
+                           {{2, 5}, C::ecLineEnd, {2, 12}},
+                           {{2, 5}, C::ecEditorTop, {1, 1}},
+                           {{1, 3}, C::ecEditorBottom, {3, 2}},
+                       });
+}
+
+TEST(CaretCommands, WordMovesTreatEveryNonBlankAsPartOfAWordWithTheJassSetting)
+{
+    test::BraceHighlighter highlighter;
+    highlighter.setIdentifierCharacters(test::BraceHighlighter::printableAndHigh());
+    EditorModel model;
+    model.setHighlighter(&highlighter);
+    load(model, "call GetUnitX(u)  x\n   foo bar\n\nlast");
+    expectMoves(model, {
+                           {{1, 1}, C::ecWordRight, {1, 6}},
+                           {{1, 3}, C::ecWordRight, {1, 6}},
+                           {{1, 6}, C::ecWordRight, {1, 19}},  // GetUnitX(u) is one word
+                           {{1, 19}, C::ecWordRight, {1, 20}}, // no word follows: end of line
+                           {{1, 20}, C::ecWordRight, {2, 4}},  // from the end: first word of the next line
+                           {{1, 30}, C::ecWordRight, {2, 4}},
+                           {{2, 12}, C::ecWordRight, {3, 1}},  // an empty next line: its end
+                           {{4, 5}, C::ecWordRight, {4, 5}},   // the last line's end stays
+                           {{2, 8}, C::ecWordLeft, {2, 4}},
+                           {{2, 9}, C::ecWordLeft, {2, 8}},
+                           {{2, 4}, C::ecWordLeft, {1, 20}},   // before the first word: end of the line before
+                           {{2, 2}, C::ecWordLeft, {1, 20}},
+                           {{1, 19}, C::ecWordLeft, {1, 6}},
+                           {{1, 6}, C::ecWordLeft, {1, 1}},
+                           {{1, 1}, C::ecWordLeft, {1, 1}},
+                           {{1, 40}, C::ecWordLeft, {1, 19}},
+                       });
+}
+
+TEST(CaretCommands, WordMovesUseTheHighlightersIdentifierCharacters)
+{
+    test::BraceHighlighter highlighter; // letters only
+    EditorModel model;
+    model.setHighlighter(&highlighter);
+    load(model, "GetUnitX(u)\n");
+    expectMoves(model, {
+                           {{1, 1}, C::ecWordRight, {1, 10}}, // "(" is no word character here
+                           {{1, 9}, C::ecWordRight, {1, 10}},
+                           {{1, 12}, C::ecWordLeft, {1, 10}},
+                       });
+}
+
+TEST(CaretCommands, SelectingTwinsExtendFromTheAnchorAndPlainMovesDropTheSelection)
+{
+    EditorModel model;
+    load(model, "abcdef\nghi\n");
+    model.setCaret({1, 2});
+    model.execute(C::ecSelRight);
+    model.execute(C::ecSelRight);
+    model.execute(C::ecSelDown);
+    EXPECT_EQ(model.selectionBegin(), (TextPos{1, 2}));
+    EXPECT_EQ(model.selectionEnd(), (TextPos{2, 4}));
+    EXPECT_EQ(model.selectedText(), "bcdef\r\nghi");
+    model.execute(C::ecSelEditorTop);
+    EXPECT_EQ(model.selectedText(), "a");
+    model.execute(C::ecRight);
+    EXPECT_FALSE(model.hasSelection());
+    EXPECT_EQ(model.caret(), (TextPos{1, 2}));
+}
+
+TEST(CaretCommands, SetCaretClampsLineAndColumn)
+{
+    EditorModel model;
+    model.setCaretLine(5);
+    EXPECT_EQ(model.caret(), (TextPos{1, 1})); // an empty document keeps line 1
+    load(model, "a\nb\nc\n");
+    const struct {
+        TextPos asked;
+        TextPos got;
+    } cases[] = {{{0, 0}, {1, 1}}, {{-4, 3}, {1, 3}}, {{99, 2}, {3, 2}}, {{2, -1}, {2, 1}}, {{2, 2000}, {2, 1024}}};
+    for (const auto &c : cases) {
+        model.setCaret(c.asked);
+        EXPECT_EQ(model.caret(), c.got);
+    }
+    model.setCaret({2, 7});
+    model.setCaretLine(10);
+    model.setCaretColumn(0);
+    EXPECT_EQ(model.caret(), (TextPos{3, 1}));
+}
+
+class PageCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string text;
+        for (int i = 1; i <= 100; ++i) text += "line " + std::to_string(i) + "\n";
+        load(model, text);
+        model.setVisibleLineCount(10);
+    }
+    EditorModel model;
+};
+
+TEST_F(PageCommands, PageDownAndUpMoveCaretAndViewByAPage)
+{
+    model.setCaret({3, 4});
+    model.execute(C::ecPageDown);
+    EXPECT_EQ(model.topLine(), 11);
+    EXPECT_EQ(model.caret(), (TextPos{13, 4}));
+    model.execute(C::ecPageUp);
+    EXPECT_EQ(model.topLine(), 1);
+    EXPECT_EQ(model.caret(), (TextPos{3, 4}));
+    model.setCaret({95, 1});
+    model.execute(C::ecPageDown);
+    EXPECT_EQ(model.topLine(), 91);
+    EXPECT_EQ(model.caret().line, 100);
+}
+
+TEST_F(PageCommands, PageTopAndBottomKeepTheColumn)
+{
+    model.setTopLine(21);
+    model.setCaret({25, 3});
+    model.execute(C::ecPageBottom);
+    EXPECT_EQ(model.caret(), (TextPos{30, 3}));
+    model.execute(C::ecSelPageTop);
+    EXPECT_EQ(model.caret(), (TextPos{21, 3}));
+    EXPECT_EQ(model.selectionEnd(), (TextPos{30, 3}));
+    EXPECT_EQ(model.topLine(), 21);
+}
+
+TEST_F(PageCommands, ScrollingKeepsTheCaretInsideTheView)
+{
+    model.setCaret({1, 2});
+    model.execute(C::ecScrollDown);
+    EXPECT_EQ(model.topLine(), 2);
+    EXPECT_EQ(model.caret(), (TextPos{2, 2}));
+    model.setCaret({11, 1});
+    model.execute(C::ecScrollUp);
+    EXPECT_EQ(model.topLine(), 1);
+    EXPECT_EQ(model.caret(), (TextPos{10, 1}));
+    model.execute(C::ecScrollUp);
+    EXPECT_EQ(model.topLine(), 1);
+}
+
+TEST_F(PageCommands, MovingTheCaretScrollsJustEnoughToShowIt)
+{
+    model.setCaret({50, 1});
+    EXPECT_EQ(model.topLine(), 41);
+    model.setCaret({45, 1});
+    EXPECT_EQ(model.topLine(), 41);
+    model.setCaret({3, 1});
+    EXPECT_EQ(model.topLine(), 3);
+}
+
+} // namespace
+} // namespace qm
