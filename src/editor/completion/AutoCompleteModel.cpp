@@ -53,24 +53,29 @@ bool AutoCompleteModel::execute(EditorModel &editor) const
     const std::optional<std::size_t> key = findKey(word);
     if (!key) return false;
 
+    // Where every template line after the first starts: the indentation of the word's line.
+    const TextPos caret = editor.caret();
+    const int indentColumn = 1 + leadingBlanks(editor.line(caret.line).substr(0, static_cast<std::size_t>(caret.column - 1) - word.size()));
+
     for (std::size_t i = 0; i < word.size(); ++i) editor.execute(TSynEditorCommand::ecDeleteLastChar);
 
     std::optional<TextPos> caretMark;
-    int blanksBefore = 0;
     bool firstLine = true;
     for (std::string_view line : templateLines(*key)) {
         if (!firstLine) {
             editor.execute(TSynEditorCommand::ecLineBreak);
-            // Never past the start of the new line: a deletion there would join it to the line above.
-            const int removable = std::min(blanksBefore, editor.caret().column - 1);
-            for (int i = 0; i < removable; ++i) editor.execute(TSynEditorCommand::ecDeleteLastChar);
+            // The break indents like the line before, which holds that line's own leading blanks too;
+            // take them off again. A blank template line leaves no indentation behind (the editor
+            // trims it), so there the caret moves out to the indentation instead; a deletion at
+            // the start of the line would join it to the line above.
+            while (editor.caret().column > indentColumn) editor.execute(TSynEditorCommand::ecDeleteLastChar);
+            if (editor.caret().column < indentColumn) editor.setCaretColumn(indentColumn);
         }
         firstLine = false;
         for (char c : line) {
             editor.typeChar(c);
             if (c == '|') caretMark = editor.caret();
         }
-        blanksBefore = leadingBlanks(line);
     }
     if (caretMark) {
         editor.setCaret(*caretMark);

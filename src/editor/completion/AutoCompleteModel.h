@@ -29,10 +29,10 @@ public:
     std::vector<std::string_view> templateLines(std::size_t keyIndex) const;
 
     // Replaces the word before the caret with its key's template, as if typed: the word is deleted
-    // a character at a time, the template lines are typed with a line break between them (the
-    // break's automatic indentation is reduced by the blanks that led the line before, so each line
-    // keeps its own indentation relative to the word's line), and the caret goes to the last "|",
-    // which is removed. Returns false and changes nothing when the word is no key.
+    // a character at a time, the template lines are typed with a line break between them, each
+    // line after the first starting at the indentation of the word's line (so the template's own
+    // indentation stays relative to it), and the caret goes to the last "|", which is removed.
+    // Returns false and changes nothing when the word is no key.
     bool execute(EditorModel &editor) const;
 };
 
