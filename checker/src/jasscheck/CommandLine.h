@@ -1,0 +1,31 @@
+// The jasscheck command line: files in order, "-" for standard input, +NAME/-NAME flags, the library table.
+#pragma once
+
+#include "jasscheck/CheckOptions.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jasscheck {
+
+struct CommandLine {
+    struct Input {
+        enum class Kind { File, StandardInput, LibraryTable };
+        Kind kind = Kind::File;
+        std::string path;
+        CheckOptions options; // the flags given before this input
+    };
+    std::vector<Input> inputs;
+    bool showHelp = false;
+    std::string error; // non-empty for a usage error
+};
+
+// Reads the arguments after the program name. A flag applies to every file after it.
+CommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+// The usage text for --help and usage errors.
+std::string_view usageText();
+
+} // namespace jasscheck

@@ -1,0 +1,41 @@
+// The errors found in one file, kept in line order and bounded per line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace jasscheck {
+
+struct Diagnostic {
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+    std::string message;
+
+    friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
+};
+
+class Diagnostics {
+public:
+    // A line of garbage can yield an error per byte; past this many on one line only a note stays.
+    static constexpr std::uint32_t kMaxPerLine = 8;
+
+    void report(std::uint32_t line, std::uint32_t column, std::string message);
+
+    // While muted (the rest of a broken line is being skipped) reports are dropped.
+    void setMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
+
+    std::size_t count() const { return items_.size(); }
+
+    // The errors ordered by line, each line's reports in the order they came.
+    std::vector<Diagnostic> takeSorted();
+
+private:
+    std::vector<Diagnostic> items_;
+    std::unordered_map<std::uint32_t, std::uint32_t> perLine_;
+    bool muted_ = false;
+};
+
+} // namespace jasscheck

@@ -1,0 +1,28 @@
+// Natives that misbehave when called from a global's initial value, with what goes wrong.
+#pragma once
+
+#include <string_view>
+
+namespace jasscheck {
+
+struct GlobalsInitHazard {
+    std::string_view native;
+    std::string_view consequence;
+};
+
+// Global initial values run while the map loads, before the game has set everything up.
+inline constexpr GlobalsInitHazard kGlobalsInitHazards[] = {
+    {"CreateRegion", "crashes the game when the game is saved"},
+    {"OrderId2String", "always gives null there"},
+};
+
+inline std::string_view globalsInitHazard(std::string_view native)
+{
+    for (const GlobalsInitHazard& hazard : kGlobalsInitHazards) {
+        if (hazard.native == native)
+            return hazard.consequence;
+    }
+    return {};
+}
+
+} // namespace jasscheck

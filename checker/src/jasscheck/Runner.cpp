@@ -1,0 +1,88 @@
+// The run of a whole command line.
+#include "jasscheck/Runner.h"
+
+#include "jasscheck/Report.h"
+#include "jasscheck/Session.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace jasscheck {
+
+bool readWholeStream(std::FILE* stream, std::string& bytes, std::string& reason)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
+        bytes.append(buffer, got);
+        if (got < sizeof buffer)
+            break;
+    }
+    if (std::ferror(stream)) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    // Reserving the size first avoids regrowing the buffer for big scripts.
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(file.get());
+        if (size > 0)
+            bytes.reserve(static_cast<std::size_t>(size));
+        std::rewind(file.get());
+    }
+    return readWholeStream(file.get(), bytes, reason);
+}
+
+int runCommandLine(const CommandLine& commandLine, const std::function<void(std::string_view)>& write)
+{
+    Session session;
+    std::uint64_t totalLines = 0;
+    std::uint64_t totalErrors = 0;
+    std::string out;
+    auto publish = [&](const FileReport& report) {
+        totalLines += report.lines;
+        totalErrors += report.errors.size();
+        out.clear();
+        appendFileReport(out, report);
+        write(out);
+    };
+    for (const CommandLine::Input& input : commandLine.inputs) {
+        std::string bytes;
+        std::string reason;
+        const bool fromStdin = input.kind == CommandLine::Input::Kind::StandardInput;
+        const std::string name = fromStdin ? "<stdin>" : input.path;
+        const bool read = fromStdin ? readWholeStream(stdin, bytes, reason) : readWholeFile(input.path, bytes, reason);
+        if (!read) {
+            if (input.kind == CommandLine::Input::Kind::LibraryTable) {
+                // Stand in for both library files, so the report keeps its two header lines.
+                publish(Session::unreadable(name, reason));
+                publish(Session::unreadable(name, reason));
+            } else {
+                publish(Session::unreadable(name, reason));
+            }
+            continue;
+        }
+        if (input.kind == CommandLine::Input::Kind::LibraryTable) {
+            for (const FileReport& report : session.loadLibraryTable(std::move(bytes)))
+                publish(report);
+        } else {
+            publish(session.check(name, std::move(bytes), input.options));
+        }
+    }
+    out.clear();
+    appendSummary(out, totalLines, totalErrors);
+    write(out);
+    return totalErrors == 0 ? 0 : 1;
+}
+
+} // namespace jasscheck

@@ -1,0 +1,38 @@
+// One checker run: files checked in order against one shared scope, each giving its own report.
+#pragma once
+
+#include "jasscheck/CheckOptions.h"
+#include "jasscheck/Diagnostics.h"
+#include "jasscheck/Scope.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jasscheck {
+
+struct FileReport {
+    std::string name;
+    std::uint32_t lines = 0;
+    std::vector<Diagnostic> errors;
+};
+
+class Session {
+public:
+    // Checks one file against everything declared so far and adds its declarations to the scope.
+    FileReport check(std::string name, std::string text, const CheckOptions& options);
+
+    // Declares the game's library from the declaration table (see LibraryTable.h); one report for
+    // each of the two library files the table stands for.
+    std::vector<FileReport> loadLibraryTable(std::string text);
+
+    // The report of a file that could not be read at all.
+    static FileReport unreadable(std::string name, std::string reason);
+
+    const Scope& scope() const { return scope_; }
+
+private:
+    Scope scope_;
+};
+
+} // namespace jasscheck
