@@ -1,6 +1,8 @@
 // Building the completion list and the auto-complete list from the vocabulary and the library table.
 #include "aids/CompletionSetup.h"
 
+#include "editor/completion/AutoCompleteModel.h"
+#include "editor/completion/CompletionProposalModel.h"
 #include "highlight/JassVocabulary.h"
 
 #include <algorithm>
@@ -78,6 +80,14 @@ CompletionLists jassCompletionLists()
     const std::vector<ApiDeclaration> api = jassApi();
     const std::vector<std::string_view> &vocabulary = jassLibraryNames();
     return {completionItems(vocabulary, api), autoCompleteList(vocabulary, api)};
+}
+
+void setUpJassCompletion(CompletionProposalModel &proposal, AutoCompleteModel &autoComplete)
+{
+    CompletionLists lists = jassCompletionLists();
+    proposal.ItemList = std::move(lists.items);
+    proposal.AnsiStrings = true;
+    autoComplete.AutoCompleteList = std::move(lists.autoCompleteList);
 }
 
 } // namespace qm

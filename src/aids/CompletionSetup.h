@@ -31,4 +31,12 @@ struct CompletionLists {
 };
 CompletionLists jassCompletionLists();
 
+class CompletionProposalModel;
+class AutoCompleteModel;
+
+// Gives the main window's two completion aids their JASS contents. The list compares the word with
+// the entries' beginnings without regard to ASCII case: JASS names are case-sensitive, so the entries
+// carry the library's spelling, and CREATEG, createg and CreateG all find CreateGroup.
+void setUpJassCompletion(CompletionProposalModel &proposal, AutoCompleteModel &autoComplete);
+
 } // namespace qm

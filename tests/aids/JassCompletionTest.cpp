@@ -7,18 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace qm {
 namespace {
 
 class JassCompletionTest : public testing::Test {
 protected:
-    JassCompletionTest()
-    {
-        CompletionLists lists = jassCompletionLists();
-        proposal.ItemList = std::move(lists.items);
-        proposal.AnsiStrings = true;
-        autoComplete.AutoCompleteList = std::move(lists.autoCompleteList);
-    }
+    JassCompletionTest() { setUpJassCompletion(proposal, autoComplete); }
     void load(std::string_view text, TextPos caret)
     {
         editor.loadFromBytes(text);
@@ -29,12 +25,14 @@ protected:
     AutoCompleteModel autoComplete;
 };
 
-TEST_F(JassCompletionTest, CtrlSpaceWritesTheLibrarySpelling)
+TEST_F(JassCompletionTest, CtrlSpaceWritesTheLibrarySpellingForAnyCase)
 {
-    load("set g = CREATEG", {1, 16});
-    proposal.open(editor);
-    proposal.handleKey(editor, {shortcut(vk::Return), U'\r'});
-    EXPECT_EQ(editor.line(1), "set g = CreateGroup");
+    for (std::string_view word : {"CREATEG", "createg", "CreateG"}) {
+        load("set g = " + std::string(word), {1, 16});
+        proposal.open(editor);
+        proposal.handleKey(editor, {shortcut(vk::Return), U'\r'});
+        EXPECT_EQ(editor.line(1), "set g = CreateGroup") << word;
+    }
 }
 
 TEST_F(JassCompletionTest, ShiftSpaceWritesACallWithTheCaretInside)
