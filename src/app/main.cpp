@@ -1,14 +1,32 @@
-// Program start (a plain window until the main window exists).
-#include <QApplication>
-#include <QWidget>
+// Program start: the application titled "Quillmere", the main window, the hidden About box, the message loop.
+#include "MainForm.h"
+#include "QtDialogs.h"
+#include "QuillmereApplication.h"
+
+#include <QFile>
+
+namespace {
+
+// The folder of the running program file, ending in a path delimiter.
+std::string programFolder()
+{
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Quillmere");
-    QWidget window;
-    window.setWindowTitle("Quillmere");
-    window.resize(870, 640);
-    window.show();
-    return QApplication::exec();
+    // The command line is not read: Qt is given the program's name only.
+    (void)argc;
+    int programNameOnly = 1;
+    qm::QuillmereApplication app(programNameOnly, argv);
+
+    qm::QtDialogs dialogs;
+    app.setErrorBox(&dialogs);
+    qm::TMainForm MainForm(dialogs, programFolder());
+    dialogs.setOwner(&MainForm);
+
+    MainForm.show();
+    return qm::QuillmereApplication::exec();
 }

@@ -1,0 +1,197 @@
+// The main window's set-up step, its document commands and the hooks the other parts fill.
+#include "MainForm.h"
+
+#include "EditorPlaceholder.h"
+#include "ErrorGuard.h"
+#include "aids/FunctionBrowser.h"
+#include "controls/Panel.h"
+#include "controls/PanelBar.h"
+#include "editor/model/EditorModel.h"
+#include "highlight/SynHighlighterGoodGeneral.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+// List entries are bytes shown as Windows-1252, as the editor shows its text.
+QString listEntryText(const std::string &bytes)
+{
+    QStringDecoder decoder("windows-1252");
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// The search box keeps 56 pixels for the label on its left and 8 pixels of margin on its right.
+constexpr int kSearchBoxLeft = 56;
+constexpr int kSearchBoxRightMargin = 8;
+
+} // namespace
+
+TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *parent)
+    : QMainWindow(parent), dialogs_(dialogs), programFolder_(std::move(programFolder))
+{
+    createComponents();
+    document_ = std::make_unique<DocumentCommands>(
+        EditModel(), dialogs_,
+        DocumentCommands::Hooks{
+            [this](const std::string &caption, const std::string &barCaption) { showTitle(caption, barCaption); },
+            [this] { SyntaxCheck1Click(); }});
+    // A failure here is shown at once, before the window is shown; the window then opens nameless.
+    runGuarded(dialogs_, [this] { FormCreate(); });
+}
+
+TMainForm::~TMainForm() = default;
+
+EditorModel &TMainForm::EditModel()
+{
+    return Edit->model();
+}
+
+void TMainForm::FormCreate()
+{
+    // ErrorLines, ReportLines and FunctionList exist, empty, from the window's construction.
+    loadFunctionList(FunctionList, funcDatPath(programFolder_));
+    fnc->clear();
+    for (const std::string &entry : FunctionList)
+        fnc->addItem(listEntryText(entry));
+    document_->nameUntitled();
+}
+
+void TMainForm::Panel3Resize()
+{
+    // A row narrower than the label and margin leaves no room for the box rather than a negative width.
+    const int width = std::max(0, Panel3->width() - kSearchBoxLeft - kSearchBoxRightMargin);
+    fncsearch->resize(width, fncsearch->height());
+}
+
+void TMainForm::showTitle(const std::string &windowCaption, const std::string &editorBarCaption)
+{
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(windowCaption)));
+    PanelBar1->SetCaption(editorBarCaption);
+}
+
+bool TMainForm::AskFile()
+{
+    return document_->askFile();
+}
+
+void TMainForm::New1Click()
+{
+    document_->newDocument();
+}
+
+void TMainForm::Open1Click()
+{
+    document_->open();
+}
+
+void TMainForm::Save1Click()
+{
+    document_->save();
+}
+
+void TMainForm::Saveas1Click()
+{
+    document_->saveAs();
+}
+
+void TMainForm::FormCloseQuery(bool &CanClose)
+{
+    CanClose = document_->closeQuery();
+}
+
+void TMainForm::Cut1Click()
+{
+    document_->cut();
+}
+
+void TMainForm::Copy1Click()
+{
+    document_->copy();
+}
+
+void TMainForm::Paste1Click()
+{
+    document_->paste();
+}
+
+void TMainForm::Quit1Click()
+{
+    close();
+}
+
+void TMainForm::About1Click()
+{
+    if (AboutForm_)
+        AboutForm_->exec();
+}
+
+// ---- Hooks: the syntax check and the coding aids fill these. ----
+
+void TMainForm::SyntaxCheck1Click() {}
+void TMainForm::AutoSyntaxCheck1Click() {}
+void TMainForm::SyntaxErrorHighlight1Click() {}
+void TMainForm::Timer1Timer() {}
+void TMainForm::CheckSyntaxTimer() {}
+void TMainForm::errorsDblClick() {}
+void TMainForm::fncsearchChange() {}
+void TMainForm::fncDblClick() {}
+void TMainForm::Function1Click() {}
+void TMainForm::Loop1Click() {}
+void TMainForm::If1Click() {}
+void TMainForm::ManyIfs1Click() {}
+
+// ---- Window events ----
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    // Centred on the desktop the first time it is shown; afterwards it stays where the user puts it.
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen *desktop = screen())
+            move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desktop->availableGeometry())
+                     .topLeft());
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // A save that fails while closing keeps the window open, like a cancelled save dialog.
+    bool canClose = false;
+    runGuarded(dialogs_, [&] {
+        bool answer = true;
+        FormCloseQuery(answer);
+        canClose = answer;
+    });
+    event->setAccepted(canClose);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (routeMenuShortcut(watched, event))
+        return true;
+    if (watched == Panel3 && event->type() == QEvent::Resize)
+        runGuarded(dialogs_, [this] { Panel3Resize(); });
+    // A list's double-click event fires wherever in the list the double-click falls.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == fnc->viewport())
+            runGuarded(dialogs_, [this] { fncDblClick(); });
+        else if (watched == errors->viewport())
+            runGuarded(dialogs_, [this] { errorsDblClick(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qm

@@ -1,0 +1,194 @@
+// TMainForm: the main window with every component, its set-up step, its menus and keys and the document commands.
+#pragma once
+
+#include "EditControl.h"
+#include "core/DocumentCommands.h"
+#include "platform/Dialogs.h"
+#include "platform/Shortcut.h"
+#include "platform/StringList.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QTreeWidget;
+
+namespace qm {
+
+class EditorModel;
+class TNotebook;
+class TPanel;
+class TPanelBar;
+class TSplitter;
+class TSynGoodGeneralSyn;
+
+// The program's one window of work. Constructing it builds every component with its stored settings
+// and runs FormCreate; showing it is the caller's. Components are public under the names the rest
+// of the program knows them by, as a window's published fields are.
+//
+// Every handler that Qt calls (menu items, timers, lists) runs through the error guard: an error it
+// raises is shown in the error box and the window goes on.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // dialogs: the boxes and dialogs the window talks to the user through (the error box included).
+    // programFolder: the folder of the running program, ending in a path delimiter.
+    TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // ---- Main menu ----
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *Saveas1 = nullptr;
+    QAction *Quit1 = nullptr;
+    QMenu *Edit1 = nullptr;
+    QAction *Cut2 = nullptr;
+    QAction *Copy2 = nullptr;
+    QAction *Paste2 = nullptr;
+    QMenu *ools1 = nullptr;
+    QAction *SyntaxCheck1 = nullptr;
+    QAction *AutoSyntaxCheck1 = nullptr;
+    QAction *SyntaxErrorHighlight1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *idyCode1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // ---- The editor's popup menu ----
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *Insert1 = nullptr;
+    QAction *Function1 = nullptr;
+    QAction *Loop1 = nullptr;
+    QAction *If1 = nullptr;
+    QAction *ManyIfs1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Cut1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *Paste1 = nullptr;
+
+    // ---- The right-hand pane ----
+    TPanel *Panel1 = nullptr;
+    TPanelBar *PanelBar2 = nullptr;
+    TNotebook *RightHand = nullptr;
+    TPanel *Functions = nullptr;
+    TPanel *Panel3 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *fncsearch = nullptr;
+    QListWidget *fnc = nullptr;
+    TPanel *GUItoJass = nullptr;
+    QTreeWidget *TreeView1 = nullptr;
+    TSplitter *Splitter1 = nullptr;
+
+    // ---- The editor pane ----
+    TPanel *Panel2 = nullptr;
+    TPanelBar *PanelBar1 = nullptr;
+    TEditControl *Edit = nullptr;
+    TSplitter *Splitter3 = nullptr;
+    TPanel *Panel5 = nullptr;
+    TPanel *Panel6 = nullptr;
+    TPanelBar *PanelBar3 = nullptr;
+    QListWidget *errors = nullptr;
+
+    // ---- Timers ----
+    QTimer *CheckSyntax = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    std::unique_ptr<TSynGoodGeneralSyn> SynGoodGeneralSyn1;
+
+    // ---- State ----
+    TStringList ErrorLines;
+    TStringList ReportLines;
+    TStringList FunctionList;
+    // The document's full path, "Untitled" while it has no file, empty after a failed set-up.
+    const std::string &FileName() const { return document_->fileName(); }
+    const std::string &ProgramFolder() const { return programFolder_; }
+    // The document the editor shows.
+    EditorModel &EditModel();
+    Dialogs &dialogs() { return dialogs_; }
+
+    // The About box Help > About shows; the program start creates it after this window.
+    void SetAboutForm(QDialog *aboutForm) { AboutForm_ = aboutForm; }
+
+    // The main menu's items with their shortcut values, hidden items included, in menu order.
+    const std::vector<std::pair<TShortCut, QAction *>> &MenuShortcuts() const { return menuShortcuts_; }
+
+    // ---- Set-up ----
+    // Loads Func.dat into FunctionList and fnc, then names the document "Untitled". When Func.dat
+    // cannot be read the error goes to the caller and the document stays nameless.
+    void FormCreate();
+    // The search box fills the search row less 56 pixels on the left and 8 on the right.
+    void Panel3Resize();
+
+    // ---- Document commands ----
+    // False when the user answered Yes and cancelled the save dialog: the asking command stops.
+    bool AskFile();
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Saveas1Click();
+    // Asks about unsaved changes; CanClose comes back false only after a cancelled save dialog.
+    void FormCloseQuery(bool &CanClose);
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    // Closes the window through the same question as the close button.
+    void Quit1Click();
+    void About1Click();
+
+    // ---- Hooks of the syntax check and the coding aids ----
+    void SyntaxCheck1Click();
+    void AutoSyntaxCheck1Click();
+    void SyntaxErrorHighlight1Click();
+    void Timer1Timer();
+    void CheckSyntaxTimer();
+    void errorsDblClick();
+    void fncsearchChange();
+    void fncDblClick();
+    void Function1Click();
+    void Loop1Click();
+    void If1Click();
+    void ManyIfs1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building the window (MainFormLayout.cpp).
+    void createComponents();
+    void createRightHandPane(QWidget *client);
+    void createEditorPane(QWidget *client);
+    void createTimers();
+    // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
+    void createMainMenu();
+    void createEditorPopupMenu();
+    QAction *addMenuItem(QMenu *menu, const char *caption, TShortCut shortcut, void (TMainForm::*handler)());
+    bool routeMenuShortcut(QObject *receiver, QEvent *event);
+
+    void showTitle(const std::string &windowCaption, const std::string &editorBarCaption);
+
+    Dialogs &dialogs_;
+    std::string programFolder_;
+    std::unique_ptr<DocumentCommands> document_; // made once the editor exists
+    bool centred_ = false;
+    QDialog *AboutForm_ = nullptr;
+    std::vector<std::pair<TShortCut, QAction *>> menuShortcuts_;
+};
+
+} // namespace qm
