@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -210,13 +211,19 @@ TEST_P(RefusedDriverTest, ShowsTheFailureAndStaysIdle)
 {
     GetParam().prepare(folder);
     host.editorText = "text\n";
+    // Drivers of earlier tests may still be finishing; only a process started here counts.
+    const std::vector<std::string> childrenBefore = childProcesses();
     cycle->SyntaxCheck1Click();
+    std::vector<std::string> startedHere;
+    for (const std::string &child : childProcesses())
+        if (std::find(childrenBefore.begin(), childrenBefore.end(), child) == childrenBefore.end())
+            startedHere.push_back(child);
 
     EXPECT_FALSE(cycle->checkInProgress());
     EXPECT_FALSE(host.checkSyntaxEnabled);
     EXPECT_THAT(host.errorList, ElementsAre("Error with syntax check"));
     EXPECT_EQ(folder.read("input.j"), "text\n") << "the input is written before the driver is started";
-    EXPECT_THAT(childProcesses(), IsEmpty());
+    EXPECT_THAT(startedHere, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
