@@ -1,0 +1,3 @@
+x; y
+call f() ; trailing "text" // and more
+;

@@ -1,0 +1,3 @@
+'hfoo'
+"a"
+set s = 'it''s'

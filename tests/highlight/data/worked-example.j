@@ -1,0 +1,1 @@
+    if GetUnitTypeId(u) == $6866 then // hero
