@@ -1,10 +1,13 @@
 // TSynGoodGeneralSyn as a component: construction, attributes, properties, word lists and notifications.
 #include "TokenTestSupport.h"
 
+#include "highlight/JassVocabulary.h"
 #include "highlight/SynHighlighterGoodGeneral.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -267,6 +270,24 @@ TEST(SynWordList, KeepsSortedOrderDropsCaseInsensitiveDuplicatesAndFollowsRemova
     list.clear();
     EXPECT_FALSE(list.contains("b"));
     EXPECT_EQ(list.count(), 0u);
+}
+
+TEST(SynWordList, HashedLookupAnswersAsTheSortedListLookup)
+{
+    // The index is a faster way to the same answer as a case-folding binary search of the list.
+    TSynWordList list;
+    for (std::string_view name : jassLibraryNames()) list.add(std::string(name));
+    list.add("Mixed_Case9");
+    list.add("\xC9T\xC9");
+    std::vector<std::string> probes;
+    for (const std::string &entry : list.items()) {
+        std::string lower = entry;
+        for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        probes.insert(probes.end(), {entry, lower, entry + "X", entry.substr(1), entry.substr(0, entry.size() - 1)});
+    }
+    probes.insert(probes.end(), {"", "\xE9T\xE9", "\xC9t\xC9", "mixed_case9", "MIXED-CASE9", std::string(200, 'A')});
+    for (const std::string &probe : probes)
+        EXPECT_EQ(list.contains(probe), list.indexOf(probe) >= 0) << probe;
 }
 
 } // namespace
