@@ -3,14 +3,14 @@
 
 namespace qm {
 
-ClipboardEntries makeClipboardEntries(std::string_view text, TSynSelectionMode mode)
+ClipboardEntries makeClipboardEntries(std::string text, TSynSelectionMode mode)
 {
     ClipboardEntries entries;
-    entries.plainText = std::string(text);
     entries.privateBlock.reserve(text.size() + 2);
     entries.privateBlock += static_cast<char>(mode);
     entries.privateBlock += text;
     entries.privateBlock += '\0';
+    entries.plainText = std::move(text);
     return entries;
 }
 

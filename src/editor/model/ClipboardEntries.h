@@ -23,7 +23,7 @@ struct ClipboardText {
     TSynSelectionMode mode = TSynSelectionMode::smNormal;
 };
 
-ClipboardEntries makeClipboardEntries(std::string_view text, TSynSelectionMode mode);
+ClipboardEntries makeClipboardEntries(std::string text, TSynSelectionMode mode);
 
 // Decodes a private block; none when it is not one (too short, no final zero, unknown mode).
 std::optional<ClipboardText> readPrivateBlock(std::string_view block);

@@ -99,12 +99,12 @@ std::string EditorModel::selectedText() const
     case TSynSelectionMode::smNormal:
         if (b.line == e.line) return std::string(piece(line(b.line), b.column, e.column));
         text += piece(line(b.line), b.column, maxCaretColumn(b.line) + 1);
-        for (int l = b.line + 1; l < e.line; ++l) {
-            text += "\r\n";
-            text += line(l);
-        }
         text += "\r\n";
-        text += piece(line(e.line), 1, e.column);
+        {
+            const std::string_view lastPiece = piece(line(e.line), 1, e.column);
+            lines_.appendLines(text, b.line, e.line - b.line - 1, "\r\n", true, lastPiece.size());
+            text += lastPiece;
+        }
         break;
     case TSynSelectionMode::smColumn: {
         const auto [first, last] = columnSelectionSpan();
@@ -114,12 +114,11 @@ std::string EditorModel::selectedText() const
         }
         break;
     }
-    case TSynSelectionMode::smLine:
-        for (int l = b.line; l <= std::min(e.line, lines_.count()); ++l) {
-            text += line(l);
-            text += "\r\n";
-        }
+    case TSynSelectionMode::smLine: {
+        const int last = std::min(e.line, lines_.count());
+        lines_.appendLines(text, b.line - 1, last - b.line + 1, "\r\n", true);
         break;
+    }
     }
     return text;
 }

@@ -271,6 +271,34 @@ void LineStore::appendText(std::string &out, std::string_view lineBreak) const
     }
 }
 
+void LineStore::appendLines(std::string &out, int first, int count, std::string_view separator,
+                            bool separatorAfterLast, std::size_t reserveAfter) const
+{
+    if (count <= 0) return;
+    const int breaks = separatorAfterLast ? count : count - 1;
+    // Walk the blocks in order instead of locating every line; two passes, so one allocation.
+    std::size_t size = static_cast<std::size_t>(breaks) * separator.size() + reserveAfter;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) out.reserve(out.size() + size);
+        auto [b, i] = locate(first);
+        for (int n = 0; n < count; ++n) {
+            const Block &block = blocks_[b];
+            const std::uint32_t start = block.start(i);
+            const std::uint32_t end = block.ends[static_cast<std::size_t>(i)];
+            if (pass == 0) {
+                size += end - start;
+            } else {
+                out.append(block.bytes, start, end - start);
+                if (n < breaks) out += separator;
+            }
+            if (++i == block.lineCount()) {
+                ++b;
+                i = 0;
+            }
+        }
+    }
+}
+
 std::size_t LineStore::byteCount() const
 {
     std::size_t total = 0;

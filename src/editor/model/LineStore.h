@@ -35,6 +35,11 @@ public:
 
     // Appends every line followed by `lineBreak` to `out`.
     void appendText(std::string &out, std::string_view lineBreak) const;
+    // Appends lines [first, first + count) to `out` with `separator` between them (and after the
+    // last one too when `separatorAfterLast`), reserving their exact size plus `reserveAfter` bytes
+    // for what the caller appends next.
+    void appendLines(std::string &out, int first, int count, std::string_view separator, bool separatorAfterLast,
+                     std::size_t reserveAfter = 0) const;
     std::size_t byteCount() const;        // bytes of all lines, without breaks
     std::size_t memoryFootprint() const;  // bytes held, for measurements
 
