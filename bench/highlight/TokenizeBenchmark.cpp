@@ -82,9 +82,11 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the mean stands for the benchmark.
         for (const auto &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
             const auto rate = run.counters.find("bytes_per_second");
-            if (rate != run.counters.end()) bytesPerSecond_[run.benchmark_name()] = rate->second.value;
+            if (rate != run.counters.end()) bytesPerSecond_[run.run_name.function_name] = rate->second.value;
         }
     }
 
