@@ -103,6 +103,8 @@ void TMainForm::createComponents()
     auto *row = new QHBoxLayout(client);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    // The filling panes take whatever the aligned ones leave, down to nothing, as the splitters allow.
+    Panel2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(Panel2, 1);
     row->addWidget(Splitter1);
     row->addWidget(Panel1);
@@ -198,6 +200,7 @@ void TMainForm::createEditorPane(QWidget *client)
 
     auto *pane = column(Panel2);
     pane->addWidget(PanelBar1);
+    Edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     pane->addWidget(Edit, 1);
     pane->addWidget(Splitter3);
     pane->addWidget(Panel5);

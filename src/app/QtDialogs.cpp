@@ -55,7 +55,7 @@ bool QtDialogs::askYesNo(const std::string &question)
     // Shown first so that its size is known, then centred on the screen rather than over the window.
     box.show();
     if (QScreen *screen = box.screen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+        box.move(box.pos() + screen->availableGeometry().center() - box.frameGeometry().center());
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -3,6 +3,7 @@
 
 #include "core/SplitterRule.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -54,6 +55,9 @@ void TSplitter::SetPaneSize(int size)
         pane_->setFixedWidth(size);
     else
         pane_->setFixedHeight(size);
+    // Lay the panes out at once, so the next drag measures the sizes the user sees.
+    if (QWidget *parent = parentWidget(); parent && parent->layout())
+        parent->layout()->activate();
 }
 
 void TSplitter::mousePressEvent(QMouseEvent *event)

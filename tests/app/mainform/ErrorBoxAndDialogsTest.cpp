@@ -1,0 +1,183 @@
+// The error box choke point (handler guard and the application's event net) and the real Qt boxes the program shows.
+#include "FakeDialogs.h"
+
+#include "app/ErrorGuard.h"
+#include "app/QtDialogs.h"
+#include "app/QuillmereApplication.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace qm {
+namespace {
+
+using test::FakeDialogs;
+
+QuillmereApplication &application()
+{
+    return *static_cast<QuillmereApplication *>(QCoreApplication::instance());
+}
+
+// Installs a FakeDialogs as the application's error box for one test.
+class ErrorNetTest : public ::testing::Test {
+protected:
+    void SetUp() override { application().setErrorBox(&errorBox); }
+    void TearDown() override { application().setErrorBox(nullptr); }
+    FakeDialogs errorBox;
+};
+
+class ThrowingWidget : public QWidget {
+public:
+    int keysHandled = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_V)
+            throw std::runtime_error("Clipboard paste operation failed.");
+        ++keysHandled;
+    }
+};
+
+TEST_F(ErrorNetTest, AGuardedHandlerShowsItsErrorAndReturns)
+{
+    bool after = false;
+    runGuarded(errorBox, [] { throw std::runtime_error("List index out of bounds (3)"); });
+    runGuarded(errorBox, [&] { after = true; });
+    EXPECT_EQ(errorBox.errors, std::vector<std::string>{"List index out of bounds (3)"});
+    EXPECT_TRUE(after);
+}
+
+TEST_F(ErrorNetTest, AnErrorEscapingAKeyHandlerIsShownAndTheLoopGoesOn)
+{
+    ThrowingWidget widget;
+    widget.show();
+    QTest::keyClick(&widget, Qt::Key_V);
+    QTest::keyClick(&widget, Qt::Key_A);
+    EXPECT_EQ(errorBox.errors, std::vector<std::string>{"Clipboard paste operation failed."});
+    EXPECT_EQ(widget.keysHandled, 1);
+}
+
+TEST_F(ErrorNetTest, AnErrorEscapingATimerTickIsShownAndTheTimerTicksOn)
+{
+    QTimer timer;
+    timer.setInterval(1);
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 1)
+            throw std::runtime_error("Cannot create file /x/input.j");
+    });
+    timer.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }));
+    EXPECT_EQ(errorBox.errors, std::vector<std::string>{"Cannot create file /x/input.j"});
+}
+
+// ---- The real boxes ----
+
+// Runs `answer` on the modal box once it is open, while `show` waits for it.
+template <typename Box>
+void answerModal(const std::function<void(Box *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *box = qobject_cast<Box *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        answer(box);
+    });
+}
+
+QStringList buttonTexts(const QMessageBox *box)
+{
+    QStringList texts;
+    for (QAbstractButton *button : box->buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+TEST(QtDialogsTest, TheConfirmationBoxAsksYesOrNoWithYesAsTheDefault)
+{
+    QtDialogs dialogs;
+    const struct {
+        const char *name;
+        std::function<void(QMessageBox *)> respond;
+        bool answer;
+    } cases[] = {
+        {"Enter", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, true},
+        {"Esc", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {"closing", [](QMessageBox *box) { box->close(); }, false},
+        {"No",
+         [](QMessageBox *box) {
+             for (QAbstractButton *button : box->buttons())
+                 if (button->text() == "&No")
+                     button->click();
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title, text;
+        QStringList buttons;
+        QString defaultButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QPoint centre;
+        answerModal<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = buttonTexts(box);
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            icon = box->icon();
+            centre = box->geometry().center();
+            c.respond(box);
+        });
+        EXPECT_EQ(dialogs.askYesNo("Do you want to save changes to Untitled?"), c.answer);
+        EXPECT_EQ(title, "Confirm");
+        EXPECT_EQ(text, "Do you want to save changes to Untitled?");
+        EXPECT_EQ(buttons, (QStringList{"&No", "&Yes"}));
+        EXPECT_EQ(defaultButton, "&Yes");
+        EXPECT_EQ(icon, QMessageBox::Question);
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_NEAR(centre.x(), screenCentre.x(), 1);
+        EXPECT_NEAR(centre.y(), screenCentre.y(), 1);
+    }
+}
+
+TEST(QtDialogsTest, TheErrorBoxIsTitledQuillmereWithAnErrorIconAndTheFullStopRule)
+{
+    QtDialogs dialogs;
+    const struct {
+        std::string message;
+        QString shown;
+    } cases[] = {
+        {"Cannot open file /maps/Func.dat", "Cannot open file /maps/Func.dat."},
+        {"Cannot create file ", "Cannot create file "},
+    };
+    for (const auto &c : cases) {
+        QString title, text;
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerModal<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = buttonTexts(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        dialogs.showError(c.message);
+        EXPECT_EQ(title, "Quillmere");
+        EXPECT_EQ(text, c.shown);
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_EQ(buttons.size(), 1);
+    }
+}
+
+} // namespace
+} // namespace qm
