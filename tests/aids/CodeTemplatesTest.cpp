@@ -24,6 +24,8 @@ struct CountCase {
     std::optional<int> count;
 };
 
+void PrintTo(const CountCase &c, std::ostream *out) { *out << (c.answer ? '"' + std::string(*c.answer) + '"' : "Cancel"); }
+
 class ManyIfsCountTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(ManyIfsCountTest, ReadsTheAnswer)

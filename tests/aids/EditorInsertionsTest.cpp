@@ -75,6 +75,8 @@ struct TemplateCase {
     TextPos caret;
 };
 
+void PrintTo(const TemplateCase &c, std::ostream *out) { *out << c.name; }
+
 class TemplateTest : public InsertionTest, public testing::WithParamInterface<TemplateCase> {};
 
 TEST_P(TemplateTest, LinesAndCaretInAnEmptyLine)
@@ -118,6 +120,8 @@ struct ManyIfsCase {
     std::optional<std::string_view> answer;
     std::size_t lineCount; // 0: nothing inserted
 };
+
+void PrintTo(const ManyIfsCase &c, std::ostream *out) { *out << (c.answer ? '"' + std::string(*c.answer) + '"' : "Cancel"); }
 
 class ManyIfsTest : public InsertionTest, public testing::WithParamInterface<ManyIfsCase> {};
 

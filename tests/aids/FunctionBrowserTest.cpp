@@ -27,6 +27,8 @@ struct FilterCase {
     Entries shown;
 };
 
+void PrintTo(const FilterCase &c, std::ostream *out) { *out << c.name; }
+
 class FilterTest : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterTest, ShowsMatchingEntriesInListOrder)

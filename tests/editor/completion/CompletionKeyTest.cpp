@@ -15,6 +15,8 @@ struct KeyCase {
     A action;
 };
 
+void PrintTo(const KeyCase &c, std::ostream *out) { *out << c.name; }
+
 class CompletionKeyTableTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(CompletionKeyTableTest, Action)

@@ -12,6 +12,8 @@ struct WordCase {
     std::string_view word;
 };
 
+void PrintTo(const WordCase &c, std::ostream *out) { *out << '"' << c.line << "\" at column " << c.column; }
+
 class WordBeforeCaretTest : public testing::TestWithParam<WordCase> {};
 
 TEST_P(WordBeforeCaretTest, EndsAtTheCaretAndStartsAfterABlankOrEndOfTokenChr)
