@@ -95,13 +95,15 @@ LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &new
         bookmarksMoved = true;
     }
 
+    // Scan states first, so an observer that paints from its notification sees valid states.
+    const auto restyled = rescanAfterSplice(first, oldCount, newCount);
+
     const int common = std::min(oldCount, newCount);
     if (common > 0) notify([&](EditorModelObserver &o) { o.linesChanged(first + 1, first + common); });
     if (delta > 0) notify([&](EditorModelObserver &o) { o.linesInserted(first + common + 1, delta); });
     if (delta < 0) notify([&](EditorModelObserver &o) { o.linesDeleted(first + common + 1, -delta); });
+    if (restyled) notify([&](EditorModelObserver &o) { o.linesRestyled(restyled->first, restyled->second); });
     if (bookmarksMoved) notify([](EditorModelObserver &o) { o.bookmarksChanged(); });
-
-    rescanAfterSplice(first, oldCount, newCount);
     if (delta < 0) setTopLine(topLine_); // re-clamp to the shorter text
     return old;
 }

@@ -253,7 +253,7 @@ void EditorModel::setTopLine(int line)
 
 void EditorModel::setLeftColumn(int column)
 {
-    column = std::clamp(column, 1, kMaxCaretColumn);
+    column = std::max(1, column);
     if (column == leftColumn_) return;
     leftColumn_ = column;
     notify([&](EditorModelObserver &o) { o.leftColumnChanged(column); });

@@ -10,6 +10,7 @@
 #include "UndoHistory.h"
 #include "editor/highlighter/SynCustomHighlighter.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -220,8 +221,9 @@ private:
 
     // ---- Scanning (EditorRescan.cpp) ----
     // Called by spliceLines after lines [first, first + newCount) replaced oldCount lines; the first
-    // line's stored start state was kept when both counts are positive.
-    void rescanAfterSplice(int first, int oldCount, int newCount);
+    // line's stored start state was kept when both counts are positive. Returns the lines after the
+    // written ones (numbers from 1) whose start states changed.
+    std::optional<std::pair<int, int>> rescanAfterSplice(int first, int oldCount, int newCount);
     int scanLine(int index); // scans from the stored start state; returns the end state
 
     // ---- State changes and notifications (EditorModel.cpp) ----

@@ -5,8 +5,9 @@
 
 namespace qm {
 
-// All line numbers are from 1, as in TextPos. Each call comes after the model has changed, so the
-// model may be asked about the new state; none is made while an edit is half done.
+// All line numbers are from 1, as in TextPos. Each call comes after the part of the model it names
+// has changed, so the model may be asked about it (lines, scan states); within one command the
+// caret and selection move after the lines they stand on are reported.
 class EditorModelObserver {
 public:
     // The text of lines first..last (inclusive) changed; their number did not.

@@ -30,16 +30,16 @@ void EditorModel::scanThrough(int lineNumber)
     }
 }
 
-void EditorModel::rescanAfterSplice(int first, int oldCount, int newCount)
+std::optional<std::pair<int, int>> EditorModel::rescanAfterSplice(int first, int oldCount, int newCount)
 {
-    if (!highlighter_) return;
+    if (!highlighter_) return std::nullopt;
     const int count = lines_.count();
     const bool firstKept = oldCount > 0 && newCount > 0;
     // States past the valid prefix are computed when first asked for. An edit that does not leave
     // valid lines after it only shortens the prefix; nothing needs scanning yet.
     if (scannedPrefix_ <= first + oldCount) {
         scannedPrefix_ = std::min({scannedPrefix_, first + (firstKept ? 1 : 0), count});
-        return;
+        return std::nullopt;
     }
     scannedPrefix_ += newCount - oldCount;
 
@@ -50,7 +50,7 @@ void EditorModel::rescanAfterSplice(int first, int oldCount, int newCount)
         if (first == 0) {
             if (count == 0) {
                 scannedPrefix_ = 0;
-                return;
+                return std::nullopt;
             }
             highlighter_->ClearScanState();
             lines_.setState(0, highlighter_->ReadScanState());
@@ -82,8 +82,8 @@ void EditorModel::rescanAfterSplice(int first, int oldCount, int newCount)
         }
         index = next;
     }
-    if (restyledFirst >= 0)
-        notify([&](EditorModelObserver &o) { o.linesRestyled(restyledFirst + 1, restyledLast + 1); });
+    if (restyledFirst < 0) return std::nullopt;
+    return std::pair{restyledFirst + 1, restyledLast + 1};
 }
 
 } // namespace qm

@@ -109,6 +109,25 @@ TEST_F(Rescan, RestyledLinesAreReported)
     model.removeObserver(&spy);
 }
 
+// A view repaints from its notifications; the states it reads then must already be right.
+TEST_F(Rescan, ObserversReadValidStatesWhenToldOfChangedLines)
+{
+    struct Painter final : EditorModelObserver {
+        EditorModel *model = nullptr;
+        std::vector<int> seen;
+        void linesChanged(int first, int last) override
+        {
+            for (int l = first; l <= last + 1; ++l) seen.push_back(model->lineStartState(l));
+        }
+    } painter;
+    painter.model = &model;
+    model.addObserver(&painter);
+    model.setCaret({1, 2});
+    model.typeChar('{');
+    EXPECT_EQ(painter.seen, (std::vector<int>{0, 1}));
+    model.removeObserver(&painter);
+}
+
 TEST(RescanLazily, LoadingScansNothingUntilALineIsAskedFor)
 {
     BraceHighlighter highlighter;
