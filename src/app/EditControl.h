@@ -1,9 +1,9 @@
-// Which widget is the main window's editor control `Edit` (its definition: EditorPlaceholder.h).
+// Which widget is the main window's editor control `Edit` (its definition: editor/view/SynEdit.h).
 #pragma once
 
 namespace qm {
 
-class EditorPlaceholder;
-using TEditControl = EditorPlaceholder;
+class TSynEdit;
+using TEditControl = TSynEdit;
 
 } // namespace qm

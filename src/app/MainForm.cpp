@@ -1,12 +1,13 @@
 // The main window's set-up step, its document commands and the hooks the other parts fill.
 #include "MainForm.h"
 
-#include "EditorPlaceholder.h"
 #include "ErrorGuard.h"
 #include "aids/FunctionBrowser.h"
 #include "controls/Panel.h"
 #include "controls/PanelBar.h"
 #include "editor/model/EditorModel.h"
+#include "editor/view/SynEdit.h"
+#include "editor/view/Windows1252.h"
 #include "highlight/SynHighlighterGoodGeneral.h"
 
 #include <QCloseEvent>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QTimer>
 
@@ -24,13 +24,6 @@
 namespace qm {
 
 namespace {
-
-// List entries are bytes shown as Windows-1252, as the editor shows its text.
-QString listEntryText(const std::string &bytes)
-{
-    QStringDecoder decoder("windows-1252");
-    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
 
 // The search box keeps 56 pixels for the label on its left and 8 pixels of margin on its right.
 constexpr int kSearchBoxLeft = 56;
@@ -64,7 +57,7 @@ void TMainForm::FormCreate()
     loadFunctionList(FunctionList, funcDatPath(programFolder_));
     fnc->clear();
     for (const std::string &entry : FunctionList)
-        fnc->addItem(listEntryText(entry));
+        fnc->addItem(Windows1252::codec().decode(entry)); // shown as the editor shows bytes
     document_->nameUntitled();
 }
 
@@ -145,6 +138,7 @@ void TMainForm::SyntaxErrorHighlight1Click() {}
 void TMainForm::Timer1Timer() {}
 void TMainForm::CheckSyntaxTimer() {}
 void TMainForm::errorsDblClick() {}
+void TMainForm::EditSpecialLineColors(int, bool &, TColor &, TColor &) {}
 void TMainForm::fncsearchChange() {}
 void TMainForm::fncDblClick() {}
 void TMainForm::Function1Click() {}

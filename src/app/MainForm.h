@@ -3,6 +3,7 @@
 
 #include "EditControl.h"
 #include "core/DocumentCommands.h"
+#include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/Shortcut.h"
 #include "platform/StringList.h"
@@ -157,6 +158,8 @@ public:
     void Timer1Timer();
     void CheckSyntaxTimer();
     void errorsDblClick();
+    // Whether an editor line is painted in special colours, and which.
+    void EditSpecialLineColors(int line, bool &Special, TColor &FG, TColor &BG);
     void fncsearchChange();
     void fncDblClick();
     void Function1Click();

@@ -1,7 +1,6 @@
 // Builds the main window's components with their stored settings: panes, bars, lists, splitters, timers.
 #include "MainForm.h"
 
-#include "EditorPlaceholder.h"
 #include "ErrorGuard.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
@@ -10,6 +9,7 @@
 #include "controls/QtColors.h"
 #include "controls/QtFonts.h"
 #include "editor/model/EditorModel.h"
+#include "editor/view/SynEdit.h"
 #include "highlight/JassHighlighter.h"
 
 #include <QApplication>
@@ -91,6 +91,8 @@ void TMainForm::createComponents()
     setWindowTitle(QStringLiteral("Quillmere"));
     setFont(SansSerifFont());
 
+    SynGoodGeneralSyn1 = createJassHighlighter();
+
     auto *client = new QWidget(this);
     setCentralWidget(client);
     createEditorPane(client);
@@ -112,9 +114,6 @@ void TMainForm::createComponents()
     createMainMenu();
     createEditorPopupMenu();
     createTimers();
-
-    SynGoodGeneralSyn1 = createJassHighlighter();
-    EditModel().setHighlighter(SynGoodGeneralSyn1.get());
 
     // Tab runs fnc, fncsearch, Edit, errors and back to fnc; the window opens with the focus in fnc.
     setTabOrder(fnc, fncsearch);
@@ -177,6 +176,10 @@ void TMainForm::createEditorPane(QWidget *client)
     PanelBar1 = panelBar(Panel2);
     PanelBar1->SetCaption("Editor");
     Edit = new TEditControl(Panel2);
+    Edit->setHighlighter(SynGoodGeneralSyn1.get());
+    Edit->OnSpecialLineColors = [this](int line, bool &special, TColor &foreground, TColor &background) {
+        EditSpecialLineColors(line, special, foreground, background);
+    };
     Splitter3 = new TSplitter(TSplitter::TAlign::alBottom, Panel2);
     Splitter3->setFixedHeight(kSplitterThickness);
 

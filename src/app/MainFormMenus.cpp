@@ -1,9 +1,10 @@
 // The main menu and the editor's popup menu with their items, and the routing of keys to the main menu's shortcuts.
 #include "MainForm.h"
 
-#include "EditorPlaceholder.h"
 #include "ErrorGuard.h"
 #include "KeyShortCut.h"
+#include "editor/view/KeyMapping.h"
+#include "editor/view/SynEdit.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -96,7 +97,8 @@ bool TMainForm::routeMenuShortcut(QObject *receiver, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(receiver);
     if (!widget || widget->window() != this)
         return false;
-    const TShortCut key = shortCutOf(*static_cast<QKeyEvent *>(event));
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const TShortCut key = shortcutOf(keyEvent->key(), keyEvent->modifiers());
     for (const auto &[itemKey, item] : menuShortcuts_) {
         if (itemKey == key) {
             // Hidden items and items without an action take their key too: it goes no further.

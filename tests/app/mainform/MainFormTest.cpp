@@ -1,12 +1,12 @@
 // The main window: start with and without Func.dat, the stored layout, splitters and the search row, and the document commands reached through the window.
 #include "MainFormFixture.h"
 
-#include "app/EditorPlaceholder.h"
 #include "app/Splitter.h"
 #include "controls/Notebook.h"
 #include "controls/Panel.h"
 #include "controls/PanelBar.h"
 #include "editor/model/EditorModel.h"
+#include "editor/view/SynEdit.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The main menu and the popup menu item by item, keys going to the main menu's shortcuts first, Quit, and the focus order.
 #include "MainFormFixture.h"
 
-#include "app/EditorPlaceholder.h"
 #include "app/KeyShortCut.h"
 #include "editor/model/EditorModel.h"
+#include "editor/view/SynEdit.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -204,32 +204,20 @@ TEST_F(MenusAndKeysTest, FocusStartsInTheFunctionListAndTabCyclesFourControls)
     EXPECT_EQ(form->EditModel().lineCount(), 0) << "Tab in the editor inserts nothing";
 }
 
-TEST(KeyShortCut, QtKeysBecomeShortcutValuesAndBack)
+TEST(KeyShortCut, MenusShowTheirShortcutValuesAsKeySequences)
 {
     const struct {
-        int key;
-        Qt::KeyboardModifiers modifiers;
         TShortCut value;
+        const char *shown;
     } cases[] = {
-        {Qt::Key_O, Qt::ControlModifier, 16463},
-        {Qt::Key_F12, Qt::ControlModifier, 16507},
-        {Qt::Key_F4, Qt::AltModifier, 32883},
-        {Qt::Key_F6, Qt::NoModifier, 117},
-        {Qt::Key_Space, Qt::ControlModifier, 16416},
-        {Qt::Key_Space, Qt::ShiftModifier, 8224},
-        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, 24613},
-        {Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier, 40968},
-        {Qt::Key_Backtab, Qt::ShiftModifier, 8201},
-        {Qt::Key_9, Qt::ControlModifier, 16441},
-        {Qt::Key_Exclam, Qt::NoModifier, 0},
+        {16463, "Ctrl+O"}, {16467, "Ctrl+S"}, {16507, "Ctrl+F12"}, {32883, "Alt+F4"},
+        {117, "F6"},       {119, "F8"},       {16441, "Ctrl+9"},   {24613, "Ctrl+Shift+Left"},
+        {8224, "Shift+Space"}, {9, "Tab"},    {13, "Return"},
     };
-    for (const auto &c : cases) {
-        EXPECT_EQ(shortCutOf(c.key, c.modifiers), c.value) << c.key;
-        if (c.value != 0 && c.key != Qt::Key_Backtab) {
-            EXPECT_EQ(keySequenceOf(c.value), QKeySequence(c.key | c.modifiers.toInt())) << c.key;
-        }
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(keySequenceOf(c.value).toString(QKeySequence::PortableText), c.shown) << c.value;
     EXPECT_TRUE(keySequenceOf(0).isEmpty());
+    EXPECT_TRUE(keySequenceOf(shortcut(0xFF)).isEmpty()) << "a code no key has";
 }
 
 } // namespace
