@@ -262,10 +262,11 @@ void FileChecker::parseNative(const Token& start, bool isConstant)
     if (seenFunction_)
         report(start, "Natives must be declared before the first function of the file");
     Signature signature;
-    parseSignature(signature);
+    const bool complete = parseSignature(signature);
     if (signature.named && claimGlobalName(signature.name, "native")) {
         FunctionInfo info;
         info.name = signature.name.name;
+        info.signatureKnown = complete;
         info.returns = signature.returns;
         info.isNative = true;
         info.isConstant = isConstant;
@@ -279,14 +280,14 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
 {
     seenFunction_ = true;
     Signature signature;
-    parseSignature(signature);
+    const bool complete = parseSignature(signature);
 
     section_ = Section::Function;
     stamp_ = scope_.nextStamp();
     functionOpener_ = start;
     functionName_ = signature.named ? signature.name.name : kNone;
     functionId_ = kNone;
-    functionReturns_ = signature.returns;
+    functionReturns_ = complete ? signature.returns : builtin::Error;
     functionIsConstant_ = isConstant;
     functionOptions_ = fileOptions_;
     if (lexer_.annotationLine() != 0 && lexer_.annotationLine() + 1 == start.line)
@@ -304,6 +305,7 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
         info.name = signature.name.name;
         info.returns = signature.returns;
         info.isConstant = isConstant;
+        info.signatureKnown = complete;
         info.origin = {file_, signature.name.line};
         functionId_ = scope_.declareFunction(info, signature.parameters);
     }

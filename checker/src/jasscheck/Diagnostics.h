@@ -27,6 +27,16 @@ public:
     void setMuted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
 
+    // False when a report on this line would be dropped anyway; lets hot error paths skip
+    // composing messages on a line of garbage.
+    bool accepts(std::uint32_t line) const
+    {
+        if (muted_)
+            return false;
+        const auto found = perLine_.find(line);
+        return found == perLine_.end() || found->second <= kMaxPerLine;
+    }
+
     std::size_t count() const { return items_.size(); }
 
     // The errors ordered by line, each line's reports in the order they came.

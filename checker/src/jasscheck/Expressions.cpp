@@ -206,8 +206,9 @@ FileChecker::Value FileChecker::parseCall()
                                  "; call it in a function instead");
         }
     }
+    const bool checksArguments = callee != kNone && function.signatureKnown;
     const std::span<const Parameter> parameters =
-        callee == kNone ? std::span<const Parameter>() : scope_.parametersOf(function);
+        checksArguments ? scope_.parametersOf(function) : std::span<const Parameter>();
     const bool checksFilter = options().filter && callee != kNone && function.isNative &&
                               (name.name == conditionName_ || name.name == filterName_);
 
@@ -257,7 +258,7 @@ FileChecker::Value FileChecker::parseCall()
         return failed();
     }
     advance();
-    if (callee == kNone)
+    if (!checksArguments)
         return at(name, builtin::Error);
     if (count < parameters.size()) {
         std::string missing;
@@ -291,7 +292,7 @@ FileChecker::Value FileChecker::parseCodeValue()
     const FunctionInfo& info = scope_.functions[function];
     if (info.isNative)
         report(name, "Natives cannot be used as code: " + nameOf(name) + " is a native; call it from a function of your own");
-    else if (info.parameterCount > 0)
+    else if (info.parameterCount > 0 && info.signatureKnown)
         report(name, nameOf(name) + " takes parameters, so it cannot be used as code");
     Value value = at(keyword, builtin::Code);
     value.code = function;
@@ -417,6 +418,8 @@ void FileChecker::undeclaredVariable(const Token& name)
 
 void FileChecker::undeclaredFunction(const Token& name)
 {
+    if (!diagnostics_.accepts(name.line))
+        return;
     std::string message = "Undeclared function " + nameOf(name);
     const NameId near = scope_.suggester.suggest(scope_.names, text(name), [this](NameId candidate) {
         return scope_.names[candidate].function != kNone;

@@ -315,7 +315,8 @@ Token Lexer::lexRawcode(const char* start)
 Token Lexer::lexUnknown(const char* start)
 {
     const auto c = static_cast<unsigned char>(*p_);
-    report(start, (c > 32 && c < 127 ? "Unexpected character " : "Unexpected ") + describeByte(c));
+    if (diagnostics_.accepts(line_))
+        report(start, (c > 32 && c < 127 ? "Unexpected character " : "Unexpected ") + describeByte(c));
     ++p_;
     return make(TokenKind::Invalid, start, line_, lineStart_);
 }

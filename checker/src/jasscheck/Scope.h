@@ -29,6 +29,7 @@ struct FunctionInfo {
     std::uint32_t parameterCount = 0;
     bool isNative = false;
     bool isConstant = false;
+    bool signatureKnown = true; // false when its header was faulty: calls to it are not checked
     Origin origin;
 };
 
