@@ -1,6 +1,7 @@
 // Caret commands: character, line, word, page and document movements, their selecting twins, scrolling and clamping.
 #include "ModelTestSupport.h"
 #include "TestHighlighter.h"
+#include "editor/model/WordMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,24 @@ TEST(CaretCommands, WordMovesUseTheHighlightersIdentifierCharacters)
                            {{1, 9}, C::ecWordRight, {1, 10}},
                            {{1, 12}, C::ecWordLeft, {1, 10}},
                        });
+}
+
+TEST(WordBounds, FindTheWordUnderOrJustBeforeAColumn)
+{
+    const auto chars = test::BraceHighlighter::printableAndHigh();
+    const struct {
+        int column;
+        std::pair<int, int> bounds;
+    } cases[] = {{1, {1, 5}}, {3, {1, 5}}, {5, {1, 5}}, {6, {6, 17}}, {17, {6, 17}}, {18, {18, 18}}, {30, {30, 30}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(wordBoundsAt("call GetUnitX(u)  ", c.column, chars), c.bounds) << c.column;
+}
+
+TEST(CaretCommands, WithoutHighlighterWordsAreLettersDigitsAndUnderscores)
+{
+    EditorModel model;
+    load(model, "set my_x=f(1)\n");
+    expectMoves(model, {{{1, 5}, C::ecWordRight, {1, 10}}, {{1, 10}, C::ecWordRight, {1, 12}}});
 }
 
 TEST(CaretCommands, SelectingTwinsExtendFromTheAnchorAndPlainMovesDropTheSelection)
