@@ -51,21 +51,19 @@ void TSynGoodGeneralSyn::AdvanceToken()
     }
 }
 
-TGeneralTokenKind TSynGoodGeneralSyn::classifyWord(std::string_view word) const
+TGeneralTokenKind TSynGoodGeneralSyn::classifyWord(std::string_view word, std::string_view upperPrefix) const
 {
     if (!keyWords_.mayHoldLength(word.size()) && !markKeyWords_.mayHoldLength(word.size()))
         return TGeneralTokenKind::ttIdentifier;
-    if (word.size() > kLookupBufferSize) {
+    if (upperPrefix.size() < word.size()) {
+        // Longer than the buffer: the lists fold it themselves, without a copy.
         if (IsListedKeyword(word)) return TGeneralTokenKind::ttKey;
         return IsMarkKeyword(word) ? TGeneralTokenKind::ttMarkKey : TGeneralTokenKind::ttIdentifier;
     }
-    // One upper-case copy serves both lookups; the library list is asked first, so it wins.
-    std::array<char, kLookupBufferSize> buffer;
-    std::transform(word.begin(), word.end(), buffer.begin(), foldToUpper);
-    const std::string_view upper(buffer.data(), word.size());
-    const std::uint64_t hash = TSynWordList::upperCaseHash(upper);
-    if (keyWords_.containsUpperCase(upper, hash)) return TGeneralTokenKind::ttKey;
-    if (markKeyWords_.containsUpperCase(upper, hash)) return TGeneralTokenKind::ttMarkKey;
+    // One hash of the upper-case copy serves both lookups; the library list is asked first, so it wins.
+    const std::uint64_t hash = TSynWordList::upperCaseHash(upperPrefix);
+    if (keyWords_.containsUpperCase(upperPrefix, hash)) return TGeneralTokenKind::ttKey;
+    if (markKeyWords_.containsUpperCase(upperPrefix, hash)) return TGeneralTokenKind::ttMarkKey;
     return TGeneralTokenKind::ttIdentifier;
 }
 
@@ -103,8 +101,18 @@ void TSynGoodGeneralSyn::ScanHexNumber()
 
 void TSynGoodGeneralSyn::ScanIdentifier()
 {
-    position_ = skipWhile(position_, kIdentifierChars);
-    tokenKind_ = classifyWord(TokenView());
+    // One pass finds the word's end and upper-cases its first bytes into a fixed buffer for the lookup.
+    std::array<char, kLookupBufferSize> upper;
+    const char *const bytes = line_.data();
+    const std::size_t end = line_.size();
+    std::size_t at = position_;
+    std::size_t copied = 0;
+    while (at < end && isIdentifierChar(static_cast<unsigned char>(bytes[at]))) {
+        if (copied < upper.size()) upper[copied++] = foldToUpper(bytes[at]);
+        ++at;
+    }
+    position_ = at;
+    tokenKind_ = classifyWord(TokenView(), {upper.data(), copied});
 }
 
 void TSynGoodGeneralSyn::ScanNumber()

@@ -37,7 +37,7 @@ public:
     bool LineFinished() const override { return tokenKind_ == TGeneralTokenKind::ttEndOfLine; }
     int ReadScanState() const override { return scanState_; }
     std::string TokenText() const override { return std::string(TokenView()); }
-    std::string_view TokenView() const override { return line_.substr(tokenStart_, position_ - tokenStart_); }
+    std::string_view TokenView() const override { return {line_.data() + tokenStart_, position_ - tokenStart_}; }
     TSynHighlighterAttributes *TokenAttributes() const override
     {
         return attributeOfKind_[static_cast<std::size_t>(tokenKind_)];
@@ -104,7 +104,8 @@ private:
     // The index of the first zero byte, LF or CR from `from` on, or the line's end.
     std::size_t skipToLineBreak(std::size_t from) const;
     static void assignWordList(TSynWordList &own, TStringList &given);
-    TGeneralTokenKind classifyWord(std::string_view word) const;
+    // The kind of the identifier token just scanned, given its first bytes upper-cased.
+    TGeneralTokenKind classifyWord(std::string_view word, std::string_view upperPrefix) const;
 
     void ScanEnd();
     void ScanSpace();
