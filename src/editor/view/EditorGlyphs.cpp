@@ -1,0 +1,50 @@
+// Glyph tables per face, taken from Qt's raw fonts once per font change.
+#include "EditorGlyphs.h"
+
+#include "Windows1252.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+EditorGlyphs::EditorGlyphs() { setFont(QFont(), false, false); }
+
+void EditorGlyphs::setFont(const QFont &font, bool fitBold, bool fitItalic)
+{
+    font_ = font;
+    const Windows1252 &codec = Windows1252::codec();
+    QString allBytes(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b) allBytes[b] = QChar(codec.toUnicode(static_cast<unsigned char>(b)));
+
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    for (std::size_t index = 0; index < faces_.size(); ++index) {
+        const bool bold = (index & 1u) != 0;
+        const bool italic = (index & 2u) != 0;
+        QFont styled = font;
+        styled.setBold(bold);
+        styled.setItalic(italic);
+        Face &face = faces_[index];
+        face.raw = QRawFont::fromFont(styled);
+        const QList<quint32> glyphs = face.raw.glyphIndexesForString(allBytes);
+        for (std::size_t b = 0; b < face.glyphs.size(); ++b)
+            face.glyphs[b] = b < static_cast<std::size_t>(glyphs.size()) ? glyphs[static_cast<qsizetype>(b)] : 0;
+
+        const bool fits = index == 0 || (bold && !italic && fitBold) || (italic && !bold && fitItalic) ||
+                          (bold && italic && fitBold && fitItalic);
+        if (!fits) continue;
+        const QFontMetrics metrics(styled);
+        width = std::max(width, metrics.horizontalAdvance(QLatin1Char('W')));
+        ascent = std::max(ascent, metrics.ascent());
+        descent = std::max(descent, metrics.descent());
+    }
+    cellWidth_ = std::max(1, width);
+    ascent_ = ascent;
+    cellHeight_ = std::max(1, ascent + descent);
+}
+
+} // namespace qm

@@ -1,0 +1,109 @@
+// Line painting in two passes, backgrounds first, so an italic glyph's overhang is not cut by the next token's background.
+#include "LinePainter.h"
+
+#include "controls/QtColors.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+QColor orDefault(TColor color, const QColor &fallback)
+{
+    return color == clNone ? fallback : toQColor(color);
+}
+
+} // namespace
+
+void LinePainter::addSegment(int begin, int end, const QColor &foreground, const QColor &background, TFontStyles style)
+{
+    if (end > begin) segments_.push_back({begin, end, foreground, background, style});
+}
+
+void LinePainter::buildSegments(const LineGeometry &geometry, const LineContent &line, const LinePalette &palette)
+{
+    segments_.clear();
+    const SelectionSpan &selection = line.selection;
+    // On a special line selected text shows the line's two colours exchanged.
+    const QColor selectedForeground = line.special ? line.special->background : palette.selectionForeground;
+    const QColor selectedBackground = line.special ? line.special->foreground : palette.selectionBackground;
+
+    for (const LineToken &token : line.tokens) {
+        const int begin = std::max(token.start, geometry.firstColumn);
+        const int end = std::min(token.start + token.length, geometry.lastColumn);
+        if (end <= begin) continue;
+        const TSynHighlighterAttributes *attribute = token.attribute;
+        const TFontStyles style = attribute ? attribute->Style() : TFontStyles{};
+        QColor foreground = palette.foreground;
+        QColor background = palette.background;
+        if (line.special) {
+            foreground = line.special->foreground;
+            background = line.special->background;
+        } else if (attribute) {
+            foreground = orDefault(attribute->Foreground(), palette.foreground);
+            background = orDefault(attribute->Background(), palette.background);
+        }
+        if (selection.empty() || selection.end <= begin || selection.begin >= end) {
+            addSegment(begin, end, foreground, background, style);
+            continue;
+        }
+        const int selectedBegin = std::max(begin, selection.begin);
+        const int selectedEnd = std::min(end, selection.end);
+        addSegment(begin, selectedBegin, foreground, background, style);
+        addSegment(selectedBegin, selectedEnd, selectedForeground, selectedBackground, style);
+        addSegment(selectedEnd, end, foreground, background, style);
+    }
+    // The selection past the text: the line break cell, a column block or a whole selected line.
+    const int textEnd = static_cast<int>(line.text.size());
+    const int trailingBegin = std::max({selection.begin, textEnd, geometry.firstColumn});
+    const int trailingEnd = std::min(selection.end, geometry.lastColumn);
+    if (!selection.empty()) addSegment(trailingBegin, trailingEnd, selectedForeground, selectedBackground, {});
+}
+
+void LinePainter::paint(QPainter &painter, const LineGeometry &geometry, const LineContent &line, const LinePalette &palette)
+{
+    const int cellWidth = glyphs_.cellWidth();
+    const int cellHeight = glyphs_.cellHeight();
+    const QColor lineBackground = line.special ? line.special->background : palette.background;
+    painter.fillRect(geometry.left, geometry.top, geometry.right - geometry.left, cellHeight, lineBackground);
+
+    buildSegments(geometry, line, palette);
+    for (const Segment &segment : segments_) {
+        if (segment.background == lineBackground) continue;
+        const int x = geometry.originX + segment.begin * cellWidth;
+        const int width = std::min((segment.end - segment.begin) * cellWidth, geometry.right - x);
+        painter.fillRect(x, geometry.top, width, cellHeight, segment.background);
+    }
+    const int textEnd = static_cast<int>(line.text.size());
+    for (const Segment &segment : segments_)
+        if (segment.begin < textEnd) drawGlyphs(painter, geometry, line.text, segment);
+}
+
+void LinePainter::drawGlyphs(QPainter &painter, const LineGeometry &geometry, std::string_view text, const Segment &segment)
+{
+    const bool decorated = segment.style.contains(TFontStyle::fsUnderline) || segment.style.contains(TFontStyle::fsStrikeOut);
+    const int end = std::min(segment.end, static_cast<int>(text.size()));
+    glyphIndexes_.clear();
+    glyphPositions_.clear();
+    const qreal baseline = geometry.top + glyphs_.ascent();
+    for (int column = segment.begin; column < end; ++column) {
+        const auto byte = static_cast<unsigned char>(text[static_cast<std::size_t>(column)]);
+        if (byte == ' ' && !decorated) continue; // a blank has no ink
+        glyphIndexes_.push_back(glyphs_.glyph(segment.style, byte));
+        glyphPositions_.push_back(QPointF(geometry.originX + column * glyphs_.cellWidth(), baseline));
+    }
+    if (glyphIndexes_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(glyphs_.rawFont(segment.style));
+    run.setGlyphIndexes(glyphIndexes_);
+    run.setPositions(glyphPositions_);
+    run.setUnderline(segment.style.contains(TFontStyle::fsUnderline));
+    run.setStrikeOut(segment.style.contains(TFontStyle::fsStrikeOut));
+    painter.setPen(segment.foreground);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+} // namespace qm

@@ -1,0 +1,31 @@
+// Selection spans in display columns, so tabs before the selection shift it as they shift the text.
+#include "SelectionSpan.h"
+
+#include "TabExpansion.h"
+
+#include <algorithm>
+
+namespace qm {
+
+SelectionSpan selectionSpanOnLine(const SelectionShape &selection, int lineNumber, std::string_view line)
+{
+    if (lineNumber < selection.begin.line || lineNumber > selection.end.line || selection.begin == selection.end)
+        return {};
+    switch (selection.mode) {
+    case TSynSelectionMode::smLine:
+        return {0, SelectionSpan::kToRightEdge};
+    case TSynSelectionMode::smColumn:
+        return {displayColumnOf(line, selection.columnFirst) - 1, displayColumnOf(line, selection.columnLast) - 1};
+    case TSynSelectionMode::smNormal:
+        break;
+    }
+    const int textEnd = displayColumnOf(line, static_cast<int>(line.size()) + 1) - 1;
+    const int begin = lineNumber == selection.begin.line
+                          ? std::min(displayColumnOf(line, selection.begin.column) - 1, textEnd)
+                          : 0;
+    if (lineNumber == selection.end.line)
+        return {begin, std::min(displayColumnOf(line, selection.end.column) - 1, textEnd)};
+    return {begin, textEnd + 1};
+}
+
+} // namespace qm

@@ -1,0 +1,62 @@
+// TSynEdit keyboard input: hooks first, then the keystroke table, then the typed character; and the caret's focus life.
+#include "SynEdit.h"
+
+#include "Windows1252.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace qm {
+
+namespace {
+
+// Tab and Shift+Tab move the focus on; the editor never claims them, not even when no other
+// control could take the focus.
+bool isFocusKey(const QKeyEvent &event)
+{
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+void TSynEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (isFocusKey(*event)) {
+        event->ignore();
+        return;
+    }
+    const EditorKey key = editorKeyOf(*event);
+    event->accept();
+    if (keyDownHooks_.run(key)) return;
+    if (key.shortcut != scNone && model_->keyDown(key.shortcut)) return;
+    if (!key.character) {
+        event->ignore(); // a key without a command or character: let the window have it
+        return;
+    }
+    if (keyPressHooks_.run(*key.character)) return;
+    typeCharacter(*key.character);
+}
+
+void TSynEdit::typeCharacter(char32_t character)
+{
+    if (character < 0x20 || character == 0x7F) return; // control characters type nothing
+    // A character the code page has no byte for cannot be part of the document.
+    if (const std::optional<char> byte = Windows1252::codec().fromUnicode(character)) model_->typeChar(*byte);
+}
+
+void TSynEdit::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartCaretBlink();
+    updateCaretCell(model_->caret());
+}
+
+void TSynEdit::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    caretBlink_.stop();
+    updateCaretCell(model_->caret());
+}
+
+} // namespace qm

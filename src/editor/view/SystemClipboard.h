@@ -1,0 +1,33 @@
+// The editor's clipboard on the system clipboard: the text as text/plain and the private block under our own MIME type.
+#pragma once
+
+#include "editor/model/ClipboardEntries.h"
+
+#include <stdexcept>
+
+class QMimeData;
+
+namespace qm {
+
+// The MIME type of the private block (one mode byte, the text, a zero byte).
+inline constexpr const char *kEditorBlockMimeType = "application/x-quillmere-editor-block";
+
+class EClipboardError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Both entries as mime data, for the clipboard and for dragging a selection.
+QMimeData *mimeDataOf(const ClipboardEntries &entries);
+// The private block when the data holds a valid one, else the plain text; none without text.
+std::optional<ClipboardText> clipboardTextOf(const QMimeData &data);
+
+class SystemClipboard final : public EditorClipboard {
+public:
+    // Throws EClipboardError "Clipboard copy operation failed" when the clipboard does not take it.
+    void put(const ClipboardEntries &entries) override;
+    // Throws EClipboardError "Clipboard paste operation failed." when there is no clipboard to read.
+    std::optional<ClipboardText> take() override;
+};
+
+} // namespace qm
