@@ -1,11 +1,13 @@
 // The error box choke point (handler guard and the application's event net) and the real Qt boxes the program shows.
 #include "FakeDialogs.h"
+#include "TempFolder.h"
 
 #include "app/ErrorGuard.h"
 #include "app/QtDialogs.h"
 #include "app/QuillmereApplication.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -177,6 +179,50 @@ TEST(QtDialogsTest, TheErrorBoxIsTitledQuillmereWithAnErrorIconAndTheFullStopRul
         EXPECT_EQ(icon, QMessageBox::Critical);
         EXPECT_EQ(buttons.size(), 1);
     }
+}
+
+TEST(QtDialogsTest, FileDialogsShowAllFilesAndRememberTheNameLastChosen)
+{
+    test::TempFolder folder;
+    const std::string existing = folder.write("map.j", "x");
+    QtDialogs dialogs;
+    const auto choose = [](const std::string &path, QStringList &filters, QStringList &preselected,
+                           QFileDialog::FileMode &mode, bool &confirmsOverwrite) {
+        answerModal<QFileDialog>([=, &filters, &preselected, &mode, &confirmsOverwrite](QFileDialog *dialog) {
+            filters = dialog->nameFilters();
+            preselected = dialog->selectedFiles();
+            mode = dialog->fileMode();
+            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            if (path.empty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(QString::fromStdString(path));
+                static_cast<QDialog *>(dialog)->accept(); // the dialog's own checks run, as on OK
+            }
+        });
+    };
+    QStringList filters, preselected;
+    QFileDialog::FileMode mode{};
+    bool confirmsOverwrite = true;
+
+    choose(existing, filters, preselected, mode, confirmsOverwrite);
+    EXPECT_EQ(dialogs.chooseFileToOpen(), existing);
+    EXPECT_EQ(filters, QStringList{"All Files (*.*) (*)"});
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_TRUE(dialogs.open->testOption(QFileDialog::HideNameFilterDetails));
+
+    choose("", filters, preselected, mode, confirmsOverwrite);
+    EXPECT_EQ(dialogs.chooseFileToOpen(), std::nullopt);
+    EXPECT_EQ(preselected, QStringList{QString::fromStdString(existing)}) << "opens with the name last chosen";
+
+    const std::string target = folder.file("new.j");
+    choose(target, filters, preselected, mode, confirmsOverwrite);
+    EXPECT_EQ(dialogs.chooseFileToSave(), target);
+    EXPECT_EQ(mode, QFileDialog::AnyFile);
+    EXPECT_FALSE(confirmsOverwrite);
+    choose("", filters, preselected, mode, confirmsOverwrite);
+    EXPECT_EQ(dialogs.chooseFileToSave(), std::nullopt);
+    EXPECT_EQ(preselected, QStringList{QString::fromStdString(target)}) << "each dialog keeps its own name";
 }
 
 } // namespace

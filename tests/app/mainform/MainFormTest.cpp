@@ -7,6 +7,7 @@
 #include "controls/PanelBar.h"
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
+#include "highlight/SynHighlighterGoodGeneral.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -144,6 +145,8 @@ TEST_F(MainFormLayoutTest, ComponentsCarryTheirStoredSettings)
     EXPECT_EQ(form->Panel1->BevelOuter(), TBevelCut::bvNone);
     EXPECT_EQ(form->Splitter1->cursor().shape(), Qt::SizeHorCursor);
     EXPECT_EQ(form->Splitter3->cursor().shape(), Qt::SizeVerCursor);
+    EXPECT_EQ(form->Edit->PopupMenu(), form->PopupMenu1);
+    EXPECT_EQ(form->Edit->highlighter(), form->SynGoodGeneralSyn1.get());
 
     form->errors->addItem("Line 3: error");
     EXPECT_EQ(form->fnc->visualItemRect(form->fnc->item(0)).height(), 13);

@@ -189,6 +189,8 @@ TEST_F(MenusAndKeysTest, QuitAndAltF4CloseThroughTheUnsavedChangesQuestion)
 TEST_F(MenusAndKeysTest, FocusStartsInTheFunctionListAndTabCyclesFourControls)
 {
     EXPECT_EQ(QApplication::focusWidget(), form->fnc);
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_EQ(form->EditModel().lineCount(), 0) << "typing reaches the editor only once it has the focus";
     const auto order = focusOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         QWidget *from = order[i];
