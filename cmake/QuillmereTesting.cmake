@@ -7,21 +7,25 @@ set(QM_TEST_OUTPUT_DIR ${CMAKE_BINARY_DIR}/tests)
 function(qm_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_compile_definitions(${name} PRIVATE QM_TEST_PROGRAM_DIR="${QM_PROGRAM_DIR}" QM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_TEST_OUTPUT_DIR})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "QM_PROGRAM_DIR=${QM_PROGRAM_DIR};QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       PROPERTIES ENVIRONMENT "QM_PROGRAM_DIR=${QM_PROGRAM_DIR}"
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 
-# Widget tests run on Qt's offscreen platform, so no display is needed.
+# Widget tests run on Qt's offscreen platform, so no display is needed. (ctest takes one variable per
+# discovered test here: a list would be split into separate properties.) Both kinds of test also know the
+# program folder and the source tree at compile time.
 function(qm_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_compile_definitions(${name} PRIVATE QM_TEST_PROGRAM_DIR="${QM_PROGRAM_DIR}" QM_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_TEST_OUTPUT_DIR})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QM_PROGRAM_DIR=${QM_PROGRAM_DIR};QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 
