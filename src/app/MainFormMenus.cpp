@@ -2,7 +2,7 @@
 #include "MainForm.h"
 
 #include "ErrorGuard.h"
-#include "KeyShortCut.h"
+#include "MenuKeySequence.h"
 #include "editor/view/KeyMapping.h"
 #include "editor/view/SynEdit.h"
 

@@ -1,5 +1,5 @@
 // Shortcut values back to Qt key sequences, through the editor's key mapping read the other way.
-#include "KeyShortCut.h"
+#include "MenuKeySequence.h"
 
 #include "editor/view/KeyMapping.h"
 

@@ -1,7 +1,7 @@
 // The main menu and the popup menu item by item, keys going to the main menu's shortcuts first, Quit, and the focus order.
 #include "MainFormFixture.h"
 
-#include "app/KeyShortCut.h"
+#include "app/MenuKeySequence.h"
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
 
@@ -206,7 +206,7 @@ TEST_F(MenusAndKeysTest, FocusStartsInTheFunctionListAndTabCyclesFourControls)
     EXPECT_EQ(form->EditModel().lineCount(), 0) << "Tab in the editor inserts nothing";
 }
 
-TEST(KeyShortCut, MenusShowTheirShortcutValuesAsKeySequences)
+TEST(MenuKeySequence, MenusShowTheirShortcutValuesAsKeySequences)
 {
     const struct {
         TShortCut value;
