@@ -77,13 +77,15 @@ mode_t creationMode()
 std::string readScriptFile(const std::string &path)
 {
     const auto fail = [&] { return EFileError("Cannot open file " + path); };
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a named pipe without writer cannot hang the editor; only plain files are
+    // read (a pipe or device could stall or never end).
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) throw fail();
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw fail();
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw fail();
 
     std::string bytes;
-    if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -107,7 +109,8 @@ void writeFileAtomically(const std::string &path, std::string_view bytes)
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) throw fail();
+    // Only a plain file is replaced: renaming over a device or pipe would put a file in its place.
+    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) throw fail();
     const mode_t mode = exists ? static_cast<mode_t>(existing.st_mode & 07777) : creationMode();
 
     const fs::path targetPath(target);

@@ -6,8 +6,8 @@
 
 namespace qm {
 
-// The file's bytes; throws EFileError "Cannot open file <path>" when it cannot be opened or read
-// (a folder included).
+// The file's bytes; throws EFileError "Cannot open file <path>" when it cannot be opened or read,
+// or is not a plain file (a folder, pipe or device).
 std::string readScriptFile(const std::string &path);
 
 // Writes the bytes so that the target is either left as it was or holds all of them: the bytes go to
@@ -15,7 +15,8 @@ std::string readScriptFile(const std::string &path);
 // A symbolic link is followed and its target written; an existing target keeps its permission
 // bits (and owner where allowed); a new file gets the usual permissions of a created file.
 // Throws EFileError "Cannot create file <path>" (the path as given) when the target exists and is
-// not writable, is a folder, or the folder cannot take the file; the target is then unchanged.
+// not writable or not a plain file (a folder, pipe or device), or the folder cannot take the file;
+// the target is then unchanged.
 void writeFileAtomically(const std::string &path, std::string_view bytes);
 
 } // namespace qm

@@ -93,7 +93,8 @@ TEST_F(ScriptFiles, AFileThatCannotBeOpenedLeavesTheEditorUntouched)
     EditorModel model;
     model.loadFromBytes("keep\n");
     test::typeText(model, "!");
-    for (const std::string &bad : {path("missing.j"), dir.string()}) {
+    ::mkfifo(path("pipe.j").c_str(), 0644);
+    for (const std::string &bad : {path("missing.j"), dir.string(), path("pipe.j"), std::string("/dev/zero")}) {
         try {
             model.loadFromFile(bad);
             FAIL() << "no error for " << bad;
@@ -144,7 +145,8 @@ TEST_F(ScriptFiles, UnwritableTargetsFailWithTheMessageAndChangeNothing)
     fs::remove(path("dir.j"));
     fs::create_directories(dir / "dir.j");
     const std::string missingFolder = path("no/such/folder/x.j");
-    for (const std::string &target : {missingFolder, path("dir.j"), std::string()}) {
+    ::mkfifo(path("pipe.j").c_str(), 0644);
+    for (const std::string &target : {missingFolder, path("dir.j"), std::string(), path("pipe.j")}) {
         try {
             writeFileAtomically(target, "data\n");
             FAIL() << "no error for " << target;
@@ -153,6 +155,7 @@ TEST_F(ScriptFiles, UnwritableTargetsFailWithTheMessageAndChangeNothing)
         }
     }
     EXPECT_TRUE(fs::is_directory(dir / "dir.j"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.j"));
 }
 
 TEST_F(ScriptFiles, AReadOnlyFileOrFolderIsLeftAsItWas)
