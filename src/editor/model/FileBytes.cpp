@@ -84,18 +84,22 @@ std::string readScriptFile(const std::string &path)
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw fail();
 
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
+    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    char more[1 << 14];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        const bool full = got == bytes.size();
+        const ssize_t n = full ? ::read(fd.get(), more, sizeof more) : ::read(fd.get(), bytes.data() + got, bytes.size() - got);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             throw fail();
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (full) bytes.append(more, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
     }
+    bytes.resize(got); // a file that shrank meanwhile
     return bytes;
 }
 
