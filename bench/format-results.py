@@ -293,6 +293,7 @@ def main():
     parser.add_argument("--results", required=True, help="the folder bench/run-all filled")
     parser.add_argument("--out", required=True, help="the Markdown file to write")
     parser.add_argument("--quick", action="store_true", help="the figures come from a quick run")
+    parser.add_argument("--readme", help="a file whose headline block is replaced by the new headline table")
     args = parser.parse_args()
 
     benchmarks = read_google_benchmarks(args.results)
@@ -314,11 +315,29 @@ def main():
     if failed:
         notes.append("**Failed, so not measured:** %s." % ", ".join(failed))
 
+    table = markdown_table(("Area", "Figure", "Quillmere", "Compared with", "Ratio", "Goal"), headline)
     text = "# Benchmark figures\n\n%s\n\n## Headline figures\n\n%s\n\n## Every figure\n\n%s\n" % (
-        "\n".join(notes),
-        markdown_table(("Area", "Figure", "Quillmere", "Compared with", "Ratio", "Goal"), headline),
-        all_figures(benchmarks, view, program))
+        "\n".join(notes), table, all_figures(benchmarks, view, program))
     with open(args.out, "w") as f:
+        f.write(text)
+    if args.readme:
+        replace_block(args.readme, notes[0] + "\n\n" + table)
+
+
+README_BLOCK_START = "<!-- bench/run-all: headline figures -->"
+README_BLOCK_END = "<!-- end of headline figures -->"
+
+
+def replace_block(path, content):
+    """Puts content between the two marker lines of the file; the rest of the file stays as it is."""
+    with open(path) as f:
+        text = f.read()
+    start, end = text.find(README_BLOCK_START), text.find(README_BLOCK_END)
+    if start < 0 or end < start:
+        raise SystemExit("format-results: %s has no '%s' ... '%s' block" % (path, README_BLOCK_START,
+                                                                          README_BLOCK_END))
+    text = text[:start + len(README_BLOCK_START)] + "\n" + content + "\n" + text[end:]
+    with open(path, "w") as f:
         f.write(text)
 
 
