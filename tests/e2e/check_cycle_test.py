@@ -49,7 +49,7 @@ def body(case):
     assert not panes.list_item_bands(user.screenshot()), "a check ran although automatic checking is off"
 
     user.key("F6")
-    bands = wait_until(lambda: panes.list_item_bands(user.screenshot()), 15, "the report in the error list")
+    bands = app.wait_for_error_list(panes, "the report in the error list")
     items = app.read_error_list(panes, bands)
     program = case.private_program_folder()
     assert read_file(os.path.join(program, "input.j")) == crlf_text(SCRIPT), "input.j is not the typed text"

@@ -51,7 +51,8 @@ def run_case(name, body):
 
     missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
     if missing:
-        print("SKIPPED: the end-to-end test %s needs %s (scripts/install-deps installs them)" % (name, ", ".join(missing)))
+        print("SKIPPED: the end-to-end test %s needs %s (scripts/install-deps installs them)"
+              % (name, ", ".join(missing)))
         return SKIPPED
 
     work_dir = tempfile.mkdtemp(prefix="quillmere-e2e-%s-" % name)

@@ -123,6 +123,15 @@ class QuillmereRun:
             return None
         return wait_until(found, timeout, 'a window titled "%s"' % title)
 
+    def wait_for_new_window(self, known, what, timeout=20):
+        """A visible window with a title that is none of the known windows, such as a dialog just opened."""
+        def found():
+            self.check_running()
+            fresh = [w for w in self.user.visible_windows(self.process.pid)
+                     if w not in known and self.user.window_name(w)]
+            return fresh[0] if fresh else None
+        return wait_until(found, timeout, what)
+
     def wait_for_main_window(self, title="Quillmere - Untitled"):
         self.window = self.wait_for_window(title)
         # The first paint follows the mapping; the gutter is the last thing a window shows before it is usable.
@@ -150,6 +159,13 @@ class QuillmereRun:
         self.user.focus(self.window)
         self.user.click(panes.text_left + 4, panes.text_top + 4)
         self.user.key("ctrl+Home")
+
+    def wait_for_error_list(self, panes, what, timeout=15):
+        """The error list's item bands once it shows items and two screenshots in a row agree."""
+        def settled():
+            first = panes.list_item_bands(self.user.screenshot())
+            return first if first and first == panes.list_item_bands(self.user.screenshot()) else None
+        return wait_until(settled, timeout, what)
 
     def read_error_list(self, panes, bands):
         """The error list's items, read through the clipboard one by one from the first: click, Ctrl+C, Down."""

@@ -34,7 +34,7 @@ def body(case):
     target = case.path("documents", "saved script.j")
     os.makedirs(os.path.dirname(target))
     user.key("ctrl+s")
-    dialog = app.wait_for_window("Save As")
+    dialog = app.wait_for_new_window([window], "the save dialog")
     user.focus(dialog)
     user.type_text(target)
     user.key("Return")
