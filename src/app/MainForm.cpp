@@ -3,6 +3,9 @@
 
 #include "ErrorGuard.h"
 #include "aids/FunctionBrowser.h"
+#include "check/ErrorNavigation.h"
+#include "check/SyntaxCheckCycle.h"
+#include "SyntaxCheckHost.h"
 #include "controls/Panel.h"
 #include "controls/PanelBar.h"
 #include "editor/model/EditorModel.h"
@@ -35,6 +38,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     : QMainWindow(parent), dialogs_(dialogs), programFolder_(std::move(programFolder))
 {
     createComponents();
+    createSyntaxCheck();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
@@ -53,7 +57,7 @@ EditorModel &TMainForm::EditModel()
 
 void TMainForm::FormCreate()
 {
-    // ErrorLines, ReportLines and FunctionList exist, empty, from the window's construction.
+    // ErrorLines, ReportLines (the check's) and FunctionList exist, empty, from the window's construction.
     loadFunctionList(FunctionList, funcDatPath(programFolder_));
     fnc->clear();
     for (const std::string &entry : FunctionList)
@@ -130,15 +134,8 @@ void TMainForm::About1Click()
         AboutForm_->exec();
 }
 
-// ---- Hooks: the syntax check and the coding aids fill these. ----
+// ---- Hooks: the coding aids fill these. ----
 
-void TMainForm::SyntaxCheck1Click() {}
-void TMainForm::AutoSyntaxCheck1Click() {}
-void TMainForm::SyntaxErrorHighlight1Click() {}
-void TMainForm::Timer1Timer() {}
-void TMainForm::CheckSyntaxTimer() {}
-void TMainForm::errorsDblClick() {}
-void TMainForm::EditSpecialLineColors(int, bool &, TColor &, TColor &) {}
 void TMainForm::fncsearchChange() {}
 void TMainForm::fncDblClick() {}
 void TMainForm::Function1Click() {}

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shortcut.h"
 #include "platform/StringList.h"
+#include "check/ErrorLines.h"
 
 #include <QMainWindow>
 
@@ -31,8 +32,11 @@ class EditorModel;
 class TNotebook;
 class TPanel;
 class TPanelBar;
+class TErrorNavigation;
 class TSplitter;
+class TSyntaxCheckHost;
 class TSynGoodGeneralSyn;
+class TSyntaxCheckCycle;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -112,9 +116,13 @@ public:
     std::unique_ptr<TSynGoodGeneralSyn> SynGoodGeneralSyn1;
 
     // ---- State ----
-    TStringList ErrorLines;
-    TStringList ReportLines;
+    // The last checker report as rewritten, and the line numbers of its error lines (the check keeps them).
+    const std::vector<std::string> &ReportLines() const;
+    const qm::ErrorLines &ErrorLines() const;
     TStringList FunctionList;
+    // The syntax check and its error colouring and navigation.
+    TSyntaxCheckCycle &SyntaxCheckCycle() { return *checkCycle_; }
+    TErrorNavigation &ErrorNavigation() { return *errorNavigation_; }
     // The document's full path, "Untitled" while it has no file, empty after a failed set-up.
     const std::string &FileName() const { return document_->fileName(); }
     const std::string &ProgramFolder() const { return programFolder_; }
@@ -178,6 +186,8 @@ private:
     void createRightHandPane(QWidget *client);
     void createEditorPane(QWidget *client);
     void createTimers();
+    // Building the syntax check on the window's timers, error list and editor (MainFormCheck.cpp).
+    void createSyntaxCheck();
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
     void createMainMenu();
     void createEditorPopupMenu();
@@ -192,6 +202,9 @@ private:
     bool centred_ = false;
     QDialog *AboutForm_ = nullptr;
     std::vector<std::pair<TShortCut, QAction *>> menuShortcuts_;
+    std::unique_ptr<TSyntaxCheckHost> checkHost_;
+    std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
+    std::unique_ptr<TErrorNavigation> errorNavigation_;
 };
 
 } // namespace qm

@@ -45,8 +45,8 @@ TEST_F(MainFormStartTest, LoadsFuncDatAndNamesTheDocumentUntitled)
     EXPECT_EQ(form->windowTitle(), "Quillmere - Untitled");
     EXPECT_EQ(form->PanelBar1->Caption(), "Editor - Untitled");
     EXPECT_FALSE(form->EditModel().modified());
-    EXPECT_TRUE(form->ErrorLines.empty());
-    EXPECT_TRUE(form->ReportLines.empty());
+    EXPECT_TRUE(form->ErrorLines().empty());
+    EXPECT_TRUE(form->ReportLines().empty());
 }
 
 TEST_F(MainFormStartTest, WithoutFuncDatShowsOneErrorAndOpensNameless)

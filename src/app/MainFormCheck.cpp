@@ -1,0 +1,62 @@
+// The main window's side of the syntax check: its timers, error list and editor serve the check cycle and the error navigation.
+#include "MainForm.h"
+
+#include "SyntaxCheckHost.h"
+#include "check/ErrorNavigation.h"
+#include "check/SyntaxCheckCycle.h"
+
+namespace qm {
+
+void TMainForm::createSyntaxCheck()
+{
+    checkHost_ = std::make_unique<TSyntaxCheckHost>(*this);
+    checkCycle_ = std::make_unique<TSyntaxCheckCycle>(programFolder_, *checkHost_);
+    errorNavigation_ = std::make_unique<TErrorNavigation>(checkCycle_->errorLines(), *checkHost_);
+}
+
+const std::vector<std::string> &TMainForm::ReportLines() const
+{
+    return checkCycle_->reportLines();
+}
+
+const ErrorLines &TMainForm::ErrorLines() const
+{
+    return checkCycle_->errorLines();
+}
+
+void TMainForm::SyntaxCheck1Click()
+{
+    checkCycle_->SyntaxCheck1Click();
+}
+
+void TMainForm::AutoSyntaxCheck1Click()
+{
+    checkCycle_->AutoSyntaxCheck1Click();
+}
+
+void TMainForm::Timer1Timer()
+{
+    checkCycle_->Timer1Timer();
+}
+
+void TMainForm::CheckSyntaxTimer()
+{
+    checkCycle_->CheckSyntaxTimer();
+}
+
+void TMainForm::SyntaxErrorHighlight1Click()
+{
+    errorNavigation_->SyntaxErrorHighlight1Click();
+}
+
+void TMainForm::errorsDblClick()
+{
+    errorNavigation_->errorsDblClick();
+}
+
+void TMainForm::EditSpecialLineColors(int line, bool &Special, TColor &FG, TColor &BG)
+{
+    errorNavigation_->EditSpecialLineColors(line, Special, FG, BG);
+}
+
+} // namespace qm
