@@ -199,6 +199,26 @@ TEST(Painting, TheRightMarginLineStandsAfterColumn80)
     EXPECT_EQ(countColor(image, QRect(x - 3, 0, 2, 100), margin), 0);
 }
 
+TEST(Painting, TheCaretIsAVerticalLineInInsertModeAndABlockInOverwriteMode)
+{
+    ShownEditor shown("x\n");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.editor.get()));
+    shown->setCaretPos({1, 5});
+    const QRect cell = cellRect(*shown, {1, 5});
+    const QColor inverted = QColor(~toQColor(clWindow).rgb() & 0xFFFFFF);
+    QImage image = grabViewport(*shown);
+    EXPECT_EQ(countColor(image, QRect(cell.left(), cell.top(), 2, cell.height()), inverted), 2 * cell.height());
+    EXPECT_EQ(countColor(image, cell.adjusted(2, 0, 0, 0), inverted), 0);
+
+    QTest::keyClick(shown.editor.get(), Qt::Key_Insert);
+    image = grabViewport(*shown);
+    EXPECT_EQ(countColor(image, cell, inverted), cell.width() * cell.height());
+
+    shown->clearFocus();
+    image = grabViewport(*shown);
+    EXPECT_EQ(countColor(image, cell, inverted), 0) << "no caret without the focus";
+}
+
 TEST(Painting, AFontChangeRecomputesTheCellSize)
 {
     ShownEditor shown("x\n");
