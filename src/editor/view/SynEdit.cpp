@@ -41,7 +41,7 @@ void TSynEdit::initialize()
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAttribute(Qt::WA_InputMethodEnabled, true); // composed characters (dead keys, compose) arrive this way
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent); // every painted pixel is ours: no erase first
     viewport()->setAcceptDrops(true);

@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-
-
 namespace qm {
 
 // The widget paints only the lines in view, each through the highlighter contract, with the gutter,
@@ -39,7 +37,8 @@ public:
     // `Special` starts false and FG/BG hold the line's default colours (the editor font's colour
     // and the text area's background); a handler that sets `Special` paints the line in FG on BG.
     using TSpecialLineColorsEvent = std::function<void(int line, bool &special, TColor &foreground, TColor &background)>;
-    // Key hooks return true when they consumed the key; a consumed key types nothing.
+    // Key hooks return true when they consumed the key; a key consumed on key-down types nothing.
+    // Key-down hooks also see the modifier keys themselves (Ctrl pressed alone is a key-down).
     using TKeyDownHook = std::function<bool(const EditorKey &key)>;
     using TKeyPressHook = std::function<bool(char32_t character)>;
 
@@ -97,7 +96,7 @@ public:
 
     // ---- Geometry (viewport coordinates) ----
     int gutterWidth() const { return gutterLayout_.width(); }
-    // Where display column 1 of the first visible column starts.
+    // Where the first visible column starts.
     int textLeft() const { return gutterWidth() + kTextOffset; }
     // The text position under a viewport point (nearest character boundary; beyond the end of a
     // line allowed; rows above or below the text give the first or last line).
@@ -120,6 +119,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

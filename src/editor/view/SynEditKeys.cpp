@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace qm {
@@ -36,6 +37,22 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
     }
     if (keyPressHooks_.run(*key.character)) return;
     typeCharacter(*key.character);
+}
+
+void TSynEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Only committed text counts: a character is typed once it is final, like a key's character.
+    for (const char32_t character : event->commitString().toUcs4())
+        if (!keyPressHooks_.run(character)) typeCharacter(character);
+    event->accept();
+}
+
+QVariant TSynEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle)
+        return QRect(caretPixelPosition(), QSize(charWidth(), lineHeight()));
+    if (query == Qt::ImEnabled) return true;
+    return QAbstractScrollArea::inputMethodQuery(query);
 }
 
 void TSynEdit::typeCharacter(char32_t character)

@@ -1,7 +1,9 @@
 // Keys through QTest: typing, the keystroke table, Tab left to the focus chain, and the key hooks.
 #include "ViewTestSupport.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -25,6 +27,22 @@ TEST(Keyboard, PrintableKeysTypeTheirCharactersAtTheCaret)
     EXPECT_EQ(documentText(shown->model()), "call X()");
     EXPECT_EQ(shown->caretPos(), (TextPos{1, 9}));
     EXPECT_TRUE(shown->Modified());
+}
+
+TEST(Keyboard, EditsAndCaretMovesAreSignalled)
+{
+    ShownEditor shown("");
+    QSignalSpy text(shown.editor.get(), &TSynEdit::textChanged);
+    QSignalSpy modified(shown.editor.get(), &TSynEdit::modifiedFlagChanged);
+    QSignalSpy caret(shown.editor.get(), &TSynEdit::caretPositionChanged);
+    QTest::keyClick(shown.editor.get(), Qt::Key_A);
+    EXPECT_GE(text.count(), 1);
+    EXPECT_GE(caret.count(), 1);
+    ASSERT_EQ(modified.count(), 1);
+    EXPECT_TRUE(modified.takeFirst().at(0).toBool());
+    QTest::keyClick(shown.editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(modified.count(), 1);
+    EXPECT_FALSE(modified.takeFirst().at(0).toBool()) << "undoing every edit clears the flag";
 }
 
 TEST(Keyboard, TableKeysRunTheirCommandsAndTypeNothing)
@@ -152,6 +170,18 @@ TEST(Keyboard, CharactersAreTypedAsWindows1252Bytes)
     sendKey(shown.editor.get(), 0, Qt::NoModifier, QString::fromUtf8("\u0101"));   // a macron: no byte, not typed
     sendKey(shown.editor.get(), 0, Qt::NoModifier, QString::fromUtf8("\U0001F600")); // outside the code page
     EXPECT_EQ(documentText(shown->model()), "\x80\xE9");
+}
+
+TEST(Keyboard, ComposedTextIsTypedWhenItIsCommitted)
+{
+    ShownEditor shown("");
+    QInputMethodEvent composing(QStringLiteral("\u00B4"), {});
+    QApplication::sendEvent(shown.editor.get(), &composing);
+    EXPECT_EQ(documentText(shown->model()), "");
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("\u00E9\u0101"));
+    QApplication::sendEvent(shown.editor.get(), &committed);
+    EXPECT_EQ(documentText(shown->model()), "\xE9");
 }
 
 TEST(Keyboard, AltWithALetterTypesNothing)
