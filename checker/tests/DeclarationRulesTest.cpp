@@ -212,7 +212,7 @@ TEST(DeclarationRules, TopLevelText)
          "endloop\n"
          "endglobals\n",
          {{1, "endfunction without an open function"},
-          {2, "'endif' without an open if"},
+          {2, "endif without an open if"},
           {3, "endloop without an open loop"},
           {4, "endglobals without an open globals block"}}},
         {"constant at the top level",

@@ -191,7 +191,7 @@ TEST(StatementRules, Blocks)
                     "        exitwhen p > 1\n"
                     "    endif\n"
                     "    endloop\n"),
-         {{4, "'endif' without an open if"}}},
+         {{4, "endif without an open if"}}},
         {"else and elseif belong to an if",
          inFunction("    else\n"
                     "    loop\n"
@@ -201,15 +201,15 @@ TEST(StatementRules, Blocks)
                     "        endloop\n"
                     "        endif\n"
                     "    endloop\n"),
-         {{2, "'else' without an open if"},
-          {6, "'elseif' inside the loop opened on line 5, which is not closed yet"}}},
+         {{2, "else without an open if"},
+          {6, "elseif inside the loop opened on line 5, which is not closed yet"}}},
         {"nothing after the else",
          inFunction("    if true then\n"
                     "    else\n"
                     "    else\n"
                     "    elseif false then\n"
                     "    endif\n"),
-         {{4, "'else' after the else of the if opened on line 2"}, {5, "'elseif' after the else of the if opened on line 2"}}},
+         {{4, "else after the else of the if opened on line 2"}, {5, "elseif after the else of the if opened on line 2"}}},
         {"if needs a condition and then; the block opens anyway",
          inFunction("    if p == 1\n"
                     "        set p = 2\n"

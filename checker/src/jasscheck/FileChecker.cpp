@@ -180,7 +180,7 @@ void FileChecker::topLevelLine()
     case TokenKind::KwEndfunction: syntaxError(start, "endfunction without an open function"); break;
     case TokenKind::KwEndif:
     case TokenKind::KwElse:
-    case TokenKind::KwElseif: syntaxError(start, describeToken(start) + " without an open if"); break;
+    case TokenKind::KwElseif: syntaxError(start, std::string(describeKind(start.kind)) + " without an open if"); break;
     case TokenKind::KwEndloop: syntaxError(start, "endloop without an open loop"); break;
     case TokenKind::KwSet:
     case TokenKind::KwCall:

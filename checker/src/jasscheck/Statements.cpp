@@ -339,16 +339,16 @@ void FileChecker::parseElse(bool isElseif)
     const Token start = tok_;
     if (blocks_.back().kind != BlockKind::If) {
         if (openIfs_ > 0)
-            syntaxError(start, describeToken(start) + " inside the loop opened on line " +
+            syntaxError(start, std::string(describeKind(start.kind)) + " inside the loop opened on line " +
                                    std::to_string(blocks_.back().opener.line) + ", which is not closed yet");
         else
-            syntaxError(start, describeToken(start) + " without an open if");
+            syntaxError(start, std::string(describeKind(start.kind)) + " without an open if");
         endLine();
         return;
     }
     Block& block = blocks_.back();
     if (block.hasElse)
-        report(start, describeToken(start) + " after the else of the if opened on line " +
+        report(start, std::string(describeKind(start.kind)) + " after the else of the if opened on line " +
                           std::to_string(block.opener.line));
     block.allBranchesReturn = block.allBranchesReturn && block.branchReturns;
     block.branchReturns = false;
@@ -461,7 +461,7 @@ void FileChecker::closeBlock(BlockKind kind)
     const Token closer = tok_;
     const bool isIf = kind == BlockKind::If;
     if ((isIf ? openIfs_ : openLoops_) == 0) {
-        syntaxError(closer, describeToken(closer) + " without an open " + std::string(kindName(isIf)));
+        syntaxError(closer, std::string(describeKind(closer.kind)) + " without an open " + std::string(kindName(isIf)));
         endLine();
         return;
     }
