@@ -19,7 +19,9 @@ run() {
     best=""
     for _ in 1 2 3; do
         /usr/bin/time -f "%e %M" -o "$work/time" "$bin/jasscheck" --library-table "$bin/jass-api.tsv" "$1" >/dev/null || true
-        read -r seconds kb <"$work/time"
+        # the last line holds the figures; a line before it may say the exit status was 1
+        seconds=$(tail -n 1 "$work/time" | cut -d' ' -f1)
+        kb=$(tail -n 1 "$work/time" | cut -d' ' -f2)
         if [ -z "$best" ] || [ "$(echo "$seconds < $best" | bc)" = 1 ]; then best=$seconds; mem=$kb; fi
     done
     lines=$(wc -l <"$1")
