@@ -209,10 +209,11 @@ int runAll(const QString &program, const std::vector<int> &sizes, const std::vec
 {
     QTemporaryDir temporary;
     const QDir dir(keepIn.isEmpty() ? temporary.path() : keepIn);
-    std::printf("editor\tlines\topen ms\topen cpu\tpainted");
-    for (const char *step : {"endkey", "midkey", "page"})
+    // bench/format-results.py reads these column names.
+    std::printf("editor\tlines\topen+paint ms\topen+paint cpu ms\tpainted");
+    for (const char *step : {"end key", "mid key", "page"})
         std::printf("\t%s mean\t%s median\t%s max\t%s cpu mean\t%s cpu median", step, step, step, step, step);
-    std::printf("\tpages\tfile KB\tRSS over empty KB\tpeak over empty KB\tunpainted\n");
+    std::printf("\tpages\tfile KB\tRSS over empty after open KB\tpeak over empty KB\tunpainted steps\n");
     std::fflush(stdout);
     for (int size : sizes) {
         const QString path = dir.filePath(QStringLiteral("bench-%1.j").arg(size));
