@@ -19,6 +19,18 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });
 }
 
+// Gathers the command's deletions and typed characters into one undo step, also when one throws.
+class UndoGroup {
+public:
+    explicit UndoGroup(EditorModel &editor) : editor_(editor) { editor_.beginUndoGroup(); }
+    ~UndoGroup() { editor_.endUndoGroup(); }
+    UndoGroup(const UndoGroup &) = delete;
+    UndoGroup &operator=(const UndoGroup &) = delete;
+
+private:
+    EditorModel &editor_;
+};
+
 int leadingBlanks(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -57,6 +69,7 @@ bool AutoCompleteModel::execute(EditorModel &editor) const
     const TextPos caret = editor.caret();
     const int indentColumn = 1 + leadingBlanks(editor.line(caret.line).substr(0, static_cast<std::size_t>(caret.column - 1) - word.size()));
 
+    const UndoGroup oneUndoStep(editor);
     for (std::size_t i = 0; i < word.size(); ++i) editor.execute(TSynEditorCommand::ecDeleteLastChar);
 
     std::optional<TextPos> caretMark;

@@ -32,7 +32,7 @@ public:
     // a character at a time, the template lines are typed with a line break between them, each
     // line after the first starting at the indentation of the word's line (so the template's own
     // indentation stays relative to it), and the caret goes to the last "|", which is removed.
-    // Returns false and changes nothing when the word is no key.
+    // One undo step takes it all back. Returns false and changes nothing when the word is no key.
     bool execute(EditorModel &editor) const;
 };
 

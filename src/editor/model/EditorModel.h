@@ -108,6 +108,12 @@ public:
     // nothing selected. One undo step.
     void replaceSelection(std::string_view text);
 
+    // Commands run between the two form one undo step, like the parts of a single command (pairs
+    // nest; the outermost records). For aids that edit through several commands, such as a template
+    // typed a character at a time.
+    void beginUndoGroup() { beginStep(); }
+    void endUndoGroup() { endStep(); }
+
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
     void undo();

@@ -121,6 +121,21 @@ TEST_F(AutoCompleteTest, TheLastMarkWins)
     EXPECT_EQ(editor.caret(), (TextPos{2, 2}));
 }
 
+TEST_F(AutoCompleteTest, OneUndoTakesTheWholeCommandBack)
+{
+    load(editor, "  call f()\n    ifx", {2, 8});
+    editor.typeChar(' ');
+    editor.execute(TSynEditorCommand::ecDeleteLastChar);
+    ASSERT_TRUE(command.execute(editor));
+    ASSERT_EQ(linesOf(editor), (Lines{"  call f()", "    if  then", "        call x()", "    endif"}));
+    editor.undo();
+    EXPECT_EQ(linesOf(editor), (Lines{"  call f()", "    ifx"}));
+    EXPECT_EQ(editor.caret(), (TextPos{2, 8}));
+    editor.redo();
+    EXPECT_EQ(linesOf(editor), (Lines{"  call f()", "    if  then", "        call x()", "    endif"}));
+    EXPECT_EQ(editor.caret(), (TextPos{2, 8}));
+}
+
 TEST_F(AutoCompleteTest, AKeyWithoutTemplateDeletesTheWord)
 {
     ASSERT_TRUE(runAt("x bare", {1, 7}));
