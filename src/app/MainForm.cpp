@@ -39,6 +39,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
 {
     createComponents();
     createSyntaxCheck();
+    createCompletion();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
@@ -133,15 +134,6 @@ void TMainForm::About1Click()
     if (AboutForm_)
         AboutForm_->exec();
 }
-
-// ---- Hooks: the coding aids fill these. ----
-
-void TMainForm::fncsearchChange() {}
-void TMainForm::fncDblClick() {}
-void TMainForm::Function1Click() {}
-void TMainForm::Loop1Click() {}
-void TMainForm::If1Click() {}
-void TMainForm::ManyIfs1Click() {}
 
 // ---- Window events ----
 

@@ -37,6 +37,8 @@ class TSplitter;
 class TSyntaxCheckHost;
 class TSynGoodGeneralSyn;
 class TSyntaxCheckCycle;
+class TSynCompletionProposal;
+class TSynAutoComplete;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -115,6 +117,10 @@ public:
 
     std::unique_ptr<TSynGoodGeneralSyn> SynGoodGeneralSyn1;
 
+    // ---- The completion aids of the editor (Ctrl+Space and Shift+Space) ----
+    TSynCompletionProposal *SynCompletionProposal1 = nullptr;
+    TSynAutoComplete *SynAutoComplete1 = nullptr;
+
     // ---- State ----
     // The last checker report as rewritten, and the line numbers of its error lines (the check keeps them).
     const std::vector<std::string> &ReportLines() const;
@@ -186,6 +192,8 @@ private:
     void createRightHandPane(QWidget *client);
     void createEditorPane(QWidget *client);
     void createTimers();
+    // The completion aids over the JASS vocabulary, bound to the editor (MainFormAids.cpp).
+    void createCompletion();
     // Building the syntax check on the window's timers, error list and editor (MainFormCheck.cpp).
     void createSyntaxCheck();
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
