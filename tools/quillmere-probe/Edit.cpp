@@ -1,4 +1,5 @@
 // Probe subcommand "edit": runs a script of editor commands on a document model set up like the main window's editor.
+#include "EditScript.h"
 #include "Escapes.h"
 #include "Subcommands.h"
 
@@ -18,15 +19,12 @@ namespace qm::probe {
 
 namespace {
 
-// A script line that cannot be run; the run ends with its message.
-struct ScriptError {
-    std::string message;
-};
-
 constexpr std::string_view kUsage =
     "script commands, one a line (TEXT with escapes \\n \\r \\t \\\\ \\0 \\xHH):\n"
     "  load TEXT | type TEXT | key N | caret L C | select L1 C1 L2 C2 | replace TEXT\n"
     "  saved | new | visible N | copy | cut | paste | dump\n";
+
+void printUsage(std::ostream &out) { out << kUsage << EditAids::kUsage; }
 
 std::string textArgument(std::string_view rest)
 {
@@ -92,7 +90,7 @@ void typeAsKeys(EditorModel &model, std::string_view text)
     }
 }
 
-void runCommand(EditorModel &model, std::string_view command, std::string_view rest, std::ostream &out)
+void runCommand(EditorModel &model, EditAids &aids, std::string_view command, std::string_view rest, std::ostream &out)
 {
     if (command == "load") {
         model.loadFromBytes(textArgument(rest));
@@ -128,7 +126,7 @@ void runCommand(EditorModel &model, std::string_view command, std::string_view r
     } else if (command == "dump") {
         requireNoArgument(command, rest);
         dump(model, out);
-    } else {
+    } else if (!aids.run(model, command, rest)) {
         throw ScriptError{"unknown command '" + std::string(command) + "'"};
     }
 }
@@ -138,7 +136,8 @@ void runCommand(EditorModel &model, std::string_view command, std::string_view r
 int runEdit(const Args &args)
 {
     if (!args.empty()) {
-        std::cerr << "usage: quillmere-probe edit < SCRIPT\n" << kUsage;
+        std::cerr << "usage: quillmere-probe edit < SCRIPT\n";
+        printUsage(std::cerr);
         return 2;
     }
     auto highlighter = createJassHighlighter();
@@ -146,6 +145,7 @@ int runEdit(const Args &args)
     EditorModel model;
     model.setHighlighter(highlighter.get());
     model.setClipboard(&clipboard);
+    EditAids aids;
 
     const std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     std::string_view rest = script;
@@ -162,10 +162,11 @@ int runEdit(const Args &args)
         const std::string_view command = scriptLine.substr(0, space);
         const std::string_view argument = space == std::string_view::npos ? std::string_view() : scriptLine.substr(space + 1);
         try {
-            runCommand(model, command, argument, std::cout);
+            runCommand(model, aids, command, argument, std::cout);
         } catch (const ScriptError &e) {
             std::cout.flush();
-            std::cerr << "quillmere-probe edit: script line " << lineNumber << ": " << e.message << '\n' << kUsage;
+            std::cerr << "quillmere-probe edit: script line " << lineNumber << ": " << e.message << '\n';
+            printUsage(std::cerr);
             return 2;
         }
     }
