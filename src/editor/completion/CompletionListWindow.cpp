@@ -58,7 +58,6 @@ void CompletionListWindow::showUnderCaret()
     followModel();
     placeUnderCaret();
     show();
-    raise();
     setFocus(Qt::PopupFocusReason);
 }
 
