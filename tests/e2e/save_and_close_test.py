@@ -23,6 +23,7 @@ def read_file(path):
 
 
 def body(case):
+    case.user.make_typeable(TYPED)
     app = case.start_quillmere()
     window = app.wait_for_main_window("Quillmere - Untitled")
     user = case.user

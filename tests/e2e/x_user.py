@@ -52,6 +52,11 @@ class XUser:
         self._run("xdotool", "key", "--delay", "40", *keys)
         time.sleep(0.1)
 
+    def make_typeable(self, text):
+        """Gives every Latin-1 letter of text a key of its own before a program starts, so that typing it needs
+        no key remapped on the fly (which a program may read after the mapping has already been undone)."""
+        _add_latin1_keys(self.display, sorted({ch for ch in text if 0xA0 <= ord(ch) <= 0xFF}))
+
     def type_text(self, text):
         # One line at a time with Return between, so a newline never depends on xdotool's keymap.
         for index, line in enumerate(text.split("\n")):
@@ -88,6 +93,54 @@ class XUser:
         _send_delete_window(self.display, window)
 
 
+def _xlib():
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    return x11
+
+
+def _connect(x11, display_name):
+    connection = x11.XOpenDisplay(display_name.encode())
+    if not connection:
+        raise AssertionError("cannot connect to display " + display_name)
+    return connection
+
+
+def _add_latin1_keys(display_name, characters):
+    if not characters:
+        return
+    x11 = _xlib()
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    connection = _connect(x11, display_name)
+    try:
+        low, high = ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(connection, ctypes.byref(low), ctypes.byref(high))
+        per_key = ctypes.c_int()
+        count = high.value - low.value + 1
+        mapping = x11.XGetKeyboardMapping(connection, low.value, count, ctypes.byref(per_key))
+        free_keys = [low.value + k for k in range(count)
+                     if all(mapping[k * per_key.value + level] == 0 for level in range(per_key.value))]
+        x11.XFree(mapping)
+        if len(free_keys) < len(characters):
+            raise AssertionError("the display has no free key for %r" % characters)
+        for keycode, character in zip(reversed(free_keys), characters):
+            # A Latin-1 character's keysym is its code; the shifted level gets the same one.
+            keysyms = (ctypes.c_ulong * 2)(ord(character), ord(character))
+            x11.XChangeKeyboardMapping(connection, keycode, 2, keysyms, 1)
+        x11.XSync(connection, 0)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
 class _ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
@@ -102,17 +155,11 @@ _CLIENT_MESSAGE = 33
 
 
 def _send_delete_window(display_name, window):
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11 = _xlib()
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_XEvent)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = x11.XOpenDisplay(display_name.encode())
-    if not connection:
-        raise AssertionError("cannot connect to display " + display_name)
+    connection = _connect(x11, display_name)
     try:
         event = _XEvent()
         event.xclient.type = _CLIENT_MESSAGE
