@@ -121,7 +121,9 @@ void TMainForm::createComponents()
     setTabOrder(Edit, errors);
     fnc->setFocus();
 
-    // Keys go to the main menu's shortcuts before any control sees them.
+    // Keys go to the main menu's shortcuts before any control sees them. This one filter sees every
+    // event of the program, so the search row's resizes and the lists' double-clicks are taken from it
+    // too: a filter of their own would run the handlers a second time for the same event.
     qApp->installEventFilter(this);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
@@ -143,7 +145,6 @@ void TMainForm::createRightHandPane(QWidget *client)
     Label1->adjustSize();
     fncsearch = new QLineEdit(Panel3);
     fncsearch->setGeometry(56, 8, 121, 21);
-    Panel3->installEventFilter(this);
     fnc = listBox(Functions);
     auto *functions = column(Functions);
     functions->addWidget(Panel3);
@@ -167,7 +168,6 @@ void TMainForm::createRightHandPane(QWidget *client)
     PanelBar2->SetNotebook(RightHand);
 
     connect(fncsearch, &QLineEdit::textChanged, this, guarded(dialogs_, [this] { fncsearchChange(); }));
-    fnc->viewport()->installEventFilter(this); // double-clicks anywhere in the list
 }
 
 void TMainForm::createEditorPane(QWidget *client)
@@ -207,8 +207,6 @@ void TMainForm::createEditorPane(QWidget *client)
     pane->addWidget(Edit, 1);
     pane->addWidget(Splitter3);
     pane->addWidget(Panel5);
-
-    errors->viewport()->installEventFilter(this); // double-clicks anywhere in the list
 }
 
 void TMainForm::createTimers()
