@@ -21,7 +21,14 @@ public:
     std::deque<std::optional<std::string>> lineAnswers;
 
     // What was asked and shown.
+    struct LineQuestion {
+        std::string caption;
+        std::string prompt;
+        std::string value;
+        bool operator==(const LineQuestion &) const = default;
+    };
     std::vector<std::string> questions;
+    std::vector<LineQuestion> lineQuestions;
     int openDialogs = 0;
     int saveDialogs = 0;
     std::vector<std::string> errors;
@@ -41,8 +48,10 @@ public:
         ++saveDialogs;
         return take(saveAnswers, "save dialog", std::optional<std::string>{});
     }
-    std::optional<std::string> askLine(const std::string &, const std::string &, const std::string &) override
+    std::optional<std::string> askLine(const std::string &caption, const std::string &prompt,
+                                       const std::string &value) override
     {
+        lineQuestions.push_back({caption, prompt, value});
         return take(lineAnswers, "line input", std::optional<std::string>{});
     }
     void showError(const std::string &message) override { errors.push_back(message); }
