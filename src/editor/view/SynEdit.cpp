@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qm {
 
@@ -52,6 +53,8 @@ void TSynEdit::initialize()
 
     model_->addObserver(this);
     model_->setClipboard(&clipboard_);
+    shownTopLine_ = model_->topLine();
+    shownLeftColumn_ = model_->leftColumn();
 
     // A flash time of zero or less means the desktop wants a steady caret.
     const int flash = QApplication::cursorFlashTime();
@@ -251,16 +254,31 @@ void TSynEdit::caretMoved(TextPos from, TextPos to)
 
 void TSynEdit::selectionChanged(int first, int last) { updateLines(first, last); }
 
-void TSynEdit::topLineChanged(int)
+void TSynEdit::topLineChanged(int topLine)
 {
     updateScrollBars();
-    invalidate();
+    const int delta = shownTopLine_ - topLine;
+    shownTopLine_ = topLine;
+    // A short scroll moves the pixels already painted and paints only the rows it uncovers.
+    if (std::abs(delta) < model_->visibleLineCount()) scrollPainted(0, delta * lineHeight(), viewport()->rect());
+    else invalidate();
 }
 
-void TSynEdit::leftColumnChanged(int)
+void TSynEdit::leftColumnChanged(int leftColumn)
 {
     updateScrollBars();
-    invalidate();
+    const int delta = shownLeftColumn_ - leftColumn;
+    shownLeftColumn_ = leftColumn;
+    const QRect textArea(textLeft(), 0, std::max(0, viewport()->width() - textLeft()), viewport()->height());
+    if (std::abs(delta) < model_->visibleColumnCount()) scrollPainted(delta * charWidth(), 0, textArea);
+    else invalidate();
+}
+
+void TSynEdit::scrollPainted(int dx, int dy, const QRect &area)
+{
+    // The carets are drawn into the text and move along with it; Qt moves the areas still waiting
+    // to be repainted along with the pixels, so what a caret move marked is repainted where it went.
+    viewport()->scroll(dx, dy, area);
 }
 
 void TSynEdit::modifiedChanged(bool modified) { emit modifiedFlagChanged(modified); }

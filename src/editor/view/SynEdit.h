@@ -162,6 +162,7 @@ private:
     void updateFromLine(int first);
     void updateCaretCell(TextPos pos);
     void restartCaretBlink();
+    void scrollPainted(int dx, int dy, const QRect &area);
     void showScrollHint(int value);
 
     // ---- Painting (SynEditPaint.cpp) ----
@@ -199,6 +200,10 @@ private:
     // Reused while painting, so a paint allocates nothing per line.
     std::string displayText_;
     std::vector<LineToken> tokens_;
+
+    // The top line and left column the pixels on screen were painted for.
+    int shownTopLine_ = 1;
+    int shownLeftColumn_ = 1;
 
     QTimer caretBlink_;
     bool caretShown_ = true;
