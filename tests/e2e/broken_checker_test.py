@@ -13,11 +13,10 @@ def body(case):
     program = case.private_program_folder()
     os.remove(os.path.join(program, "jasscheck"))
     app = case.start_quillmere()
-    window = app.wait_for_main_window("Quillmere - Untitled")
+    app.wait_for_main_window("Quillmere - Untitled")
     user = case.user
     panes = app.panes()
-    user.focus(window)
-    user.key("alt+t", "a")  # automatic checks off: only F6 starts one
+    app.switch_automatic_checks_off()
 
     user.key("F6")
     bands = app.wait_for_error_list(panes, "the report of the driver without its checker")

@@ -36,13 +36,12 @@ def read_file(path):
 
 def body(case):
     app = case.start_quillmere()
-    window = app.wait_for_main_window("Quillmere - Untitled")
+    app.wait_for_main_window("Quillmere - Untitled")
     user = case.user
     panes = app.panes()
 
     # Automatic checks off, so that the report shown below is the one F6 asked for.
-    user.focus(window)
-    user.key("alt+t", "a")
+    app.switch_automatic_checks_off()
 
     app.click_editor_line_start(panes)
     user.type_text("\n".join(SCRIPT))

@@ -154,6 +154,22 @@ class QuillmereRun:
         wait_until(lambda: self.process.poll() is not None, timeout, "Quillmere to end")
         return self.process.returncode
 
+    def choose_from_menu(self, menu_key, item_key):
+        """Opens a menu of the main menu by its access key and chooses an item by its access letter, each step
+        only once the one before it shows, so that no key overtakes the menu."""
+        pid = self.process.pid
+        known = set(self.user.visible_windows(pid))
+        self.user.focus(self.window)
+        self.user.key(menu_key)
+        popup = wait_until(lambda: next((w for w in self.user.visible_windows(pid) if w not in known), None), 10,
+                           "the menu opened by " + menu_key)
+        self.user.key(item_key)
+        wait_until(lambda: popup not in self.user.visible_windows(pid), 10, "the menu to close")
+
+    def switch_automatic_checks_off(self):
+        """Tools > Auto Syntax Check, so that only F6 starts a check."""
+        self.choose_from_menu("alt+t", "a")
+
     def click_editor_line_start(self, panes):
         """Clicks into the text area's first line and puts the caret at its start."""
         self.user.focus(self.window)
