@@ -8,6 +8,8 @@ import subprocess
 import sys
 import tempfile
 
+# The helpers beside this script, imported without leaving compiled copies in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quillmere_run import program_folder_files  # noqa: E402

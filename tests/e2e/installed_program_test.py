@@ -4,6 +4,8 @@ import os
 import subprocess
 import sys
 
+# The helpers beside this script, imported without leaving compiled copies in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from e2e_case import run_case  # noqa: E402
