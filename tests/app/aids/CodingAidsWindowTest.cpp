@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace qm {
 namespace {
 
@@ -151,7 +153,6 @@ TEST_F(CodingAidsWindowTest, InsertItemsPutTheirTemplatesAfterTheSelectionAsOneU
 {
     struct Case {
         const char *name;
-        QAction *CodingAidsWindowTest::*unused; // keeps the table readable when items are added
         std::function<QAction *()> item;
         std::string text;
         TextPos anchor;
@@ -160,11 +161,11 @@ TEST_F(CodingAidsWindowTest, InsertItemsPutTheirTemplatesAfterTheSelectionAsOneU
         TextPos caretAfter;
     };
     const Case cases[] = {
-        {"Function", nullptr, [&] { return form->Function1; }, "\n", {1, 1}, {1, 1},
+        {"Function", [&] { return form->Function1; }, "\n", {1, 1}, {1, 1},
          {"function templet takes nothing returns nothing", "", "", "endfunction"}, {4, 12}},
-        {"Loop in the middle of ab", nullptr, [&] { return form->Loop1; }, "ab\n", {1, 2}, {1, 2},
+        {"Loop in the middle of ab", [&] { return form->Loop1; }, "ab\n", {1, 2}, {1, 2},
          {"aloop", "       exitwhen()", "endloopb"}, {3, 8}},
-        {"If after the selected foo", nullptr, [&] { return form->If1; }, "foo\n", {1, 1}, {1, 4},
+        {"If after the selected foo", [&] { return form->If1; }, "foo\n", {1, 1}, {1, 4},
          {"fooif () then", "", "endif"}, {3, 6}},
     };
     for (const Case &c : cases) {
