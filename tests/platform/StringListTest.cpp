@@ -16,17 +16,22 @@ struct SplitCase {
     Lines lines;
 };
 
+// Keeps the test list readable: a case prints as its line count, not as raw bytes.
+void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.lines.size() << " lines"; }
+
 class SplitTextLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTextLinesTest, SplitsAtEveryBreakStyle) { EXPECT_EQ(splitTextLines(GetParam().bytes), GetParam().lines); }
 
+// Names the cases by their index; the bytes themselves hold characters a test name cannot.
 INSTANTIATE_TEST_SUITE_P(
     Breaks, SplitTextLinesTest,
     ::testing::Values(SplitCase{"", {}}, SplitCase{"a", {"a"}}, SplitCase{"a\n", {"a"}}, SplitCase{"a\r\n", {"a"}},
                       SplitCase{"a\r", {"a"}}, SplitCase{"a\nb", {"a", "b"}}, SplitCase{"a\rb", {"a", "b"}},
                       SplitCase{"a\r\nb\r\n", {"a", "b"}}, SplitCase{"a\n\rb", {"a", "", "b"}},
                       SplitCase{"\n", {""}}, SplitCase{"\n\n", {"", ""}}, SplitCase{"a\n\n", {"a", ""}},
-                      SplitCase{std::string("ab\0cd\ne", 7), {"ab"}}, SplitCase{std::string("\0x", 2), {}}));
+                      SplitCase{std::string("ab\0cd\ne", 7), {"ab"}}, SplitCase{std::string("\0x", 2), {}}),
+    [](const ::testing::TestParamInfo<SplitCase> &info) { return "case" + std::to_string(info.index); });
 
 TEST(StringList, LoadFromMissingFileNamesThePath)
 {
