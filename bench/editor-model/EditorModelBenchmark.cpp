@@ -1,5 +1,6 @@
 // Speed and memory of the editor model on generated JASS documents: load, save, edits and undo in the middle, copy.
 #include "common/JassTextGenerator.h"
+#include "common/ProcessMemory.h"
 #include "editor/model/EditorModel.h"
 #include "editor/model/FileBytes.h"
 #include "highlight/JassHighlighter.h"
@@ -179,6 +180,37 @@ void BM_MemoryPerFileByte(benchmark::State &state)
     state.counters["file MB"] = static_cast<double>(doc.text.size()) / 1e6;
 }
 
+// Opening a file as the editor does: the highest resident memory on the way and what stays, both over
+// the resident size before, as multiples of the file's size. Freed heap is handed back first, so
+// earlier benchmarks' leftovers cannot hide the growth.
+void BM_OpenFilePeakMemory(benchmark::State &state)
+{
+    const auto &doc = document(state.range(0));
+    auto highlighter = qm::createJassHighlighter();
+    double peak = 0;
+    double held = 0;
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        if (!qm::bench::resetPeakResident()) {
+            state.SkipWithError("the peak resident size cannot be reset here");
+            return;
+        }
+        const long before = qm::bench::residentKilobytes();
+        qm::EditorModel model;
+        model.setHighlighter(highlighter.get());
+        model.loadFromFile(doc.path);
+        model.scanThrough(30);
+        peak = static_cast<double>(qm::bench::peakResidentKilobytes() - before) * 1024.0;
+        ::malloc_trim(0);
+        held = static_cast<double>(qm::bench::residentKilobytes() - before) * 1024.0;
+        benchmark::DoNotOptimize(model.lineCount());
+    }
+    const auto fileBytes = static_cast<double>(doc.text.size());
+    state.counters["peak/file"] = peak / fileBytes;
+    state.counters["held/file"] = held / fileBytes;
+    state.counters["file MB"] = fileBytes / 1e6;
+}
+
 constexpr std::int64_t kSizes[] = {10'000, 100'000, 1'000'000};
 
 void sizes(benchmark::internal::Benchmark *b)
@@ -195,6 +227,7 @@ BENCHMARK(BM_UndoInMiddle)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMicr
 BENCHMARK(BM_ReplaceFiveLinesInMiddle)->Apply(sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectAllAndCopy)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPerFileByte)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFilePeakMemory)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 // Options of the full run: --sizes 10000,100000  --editors synedit,qsci  --keep <folder>
 #include "BenchSubject.h"
 #include "common/JassTextGenerator.h"
-#include "ProcessMemory.h"
+#include "common/ProcessMemory.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 
 #include "EditStep.h"
 #include "FileBytes.h"
+#include "FileLineSplitter.h"
 
 #include <algorithm>
 
@@ -288,12 +289,19 @@ void EditorModel::clear()
     resetDocument(oldCount);
 }
 
-void EditorModel::loadFromBytes(std::string_view bytes)
+void EditorModel::adoptLoadedLines(LineStore loaded, bool hasCR)
 {
     const int oldCount = lines_.count();
-    const bool hasCR = lines_.assignFileBytes(bytes);
+    lines_ = std::move(loaded);
     lineBreakStyle_ = hasCR ? TLineBreakStyle::CRLF : TLineBreakStyle::LF;
     resetDocument(oldCount);
+}
+
+void EditorModel::loadFromBytes(std::string_view bytes)
+{
+    LineStore loaded;
+    const bool hasCR = loaded.assignFileBytes(bytes);
+    adoptLoadedLines(std::move(loaded), hasCR);
 }
 
 std::string EditorModel::saveToBytes() const
@@ -303,10 +311,14 @@ std::string EditorModel::saveToBytes() const
     return bytes;
 }
 
-void EditorModel::loadFromFile(const std::string &path)
+void EditorModel::loadFromFile(const std::string &path, std::size_t chunkBytes)
 {
-    // Read first: a file that cannot be read leaves the editor as it was.
-    loadFromBytes(readScriptFile(path));
+    // The lines go to a store of their own: a file that fails halfway leaves the editor as it was.
+    LineStore loaded;
+    FileLineSplitter splitter(loaded);
+    readScriptFileInChunks(path, chunkBytes, [&](std::string_view piece) { splitter.feed(piece); });
+    const bool hasCR = splitter.finish();
+    adoptLoadedLines(std::move(loaded), hasCR);
 }
 
 void EditorModel::saveToFile(const std::string &path) const { writeFileAtomically(path, saveToBytes()); }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,9 +139,11 @@ public:
     void loadFromBytes(std::string_view bytes);
     // What a save writes: every line followed by the style's break.
     std::string saveToBytes() const;
-    // Reads a file and loads it; throws EFileError "Cannot open file <path>" and leaves the model
-    // untouched when the file cannot be read.
-    void loadFromFile(const std::string &path);
+    // Reads a file and loads it as loadFromBytes does, `chunkBytes` at a time, so the file's bytes are
+    // never held whole next to their lines; throws EFileError "Cannot open file <path>" and leaves
+    // the model untouched when the file cannot be read.
+    static constexpr std::size_t kFileChunkBytes = std::size_t{1} << 20;
+    void loadFromFile(const std::string &path, std::size_t chunkBytes = kFileChunkBytes);
     // Writes saveToBytes() atomically (temporary file in the same folder, renamed over the target,
     // following a symbolic link, keeping the target's permissions); throws EFileError
     // "Cannot create file <path>" and leaves the target as it was on failure. The flag is not touched.
@@ -238,6 +241,7 @@ private:
     void ensureCaretVisible();
     void updateModified();
     void resetDocument(int oldLineCount); // after the lines were replaced wholesale
+    void adoptLoadedLines(LineStore loaded, bool hasCR);
     template <typename F> void notify(F &&call)
     {
         const auto observers = observers_; // an observer may remove itself while told

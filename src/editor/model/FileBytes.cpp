@@ -1,10 +1,12 @@
-// Whole-file reading and crash-safe writing of script files through POSIX calls.
+// Reading script files and writing them crash-safe, through POSIX calls.
 #include "FileBytes.h"
 
 #include "platform/StringList.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,6 +66,34 @@ std::optional<std::string> resolveLinks(std::string path)
     return std::nullopt; // a loop of links
 }
 
+EFileError cannotOpen(const std::string &path) { return EFileError("Cannot open file " + path); }
+
+// A descriptor for the caller to own. Non-blocking, so a named pipe without writer cannot hang the editor.
+int openScriptFile(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw cannotOpen(path);
+    return fd;
+}
+
+// Only plain files are read: a pipe or device could stall or never end.
+off_t plainFileSize(const FileDescriptor &fd, const std::string &path)
+{
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw cannotOpen(path);
+    return st.st_size;
+}
+
+// Up to `size` bytes; 0 at the end of the file.
+ssize_t readSome(const FileDescriptor &fd, char *into, std::size_t size, const std::string &path)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), into, size);
+        if (n >= 0) return n;
+        if (errno != EINTR) throw cannotOpen(path);
+    }
+}
+
 mode_t creationMode()
 {
     // umask can only be read by setting it; the program has one thread, so this is safe.
@@ -76,31 +106,39 @@ mode_t creationMode()
 
 std::string readScriptFile(const std::string &path)
 {
-    const auto fail = [&] { return EFileError("Cannot open file " + path); };
-    // Non-blocking, so a named pipe without writer cannot hang the editor; only plain files are
-    // read (a pipe or device could stall or never end).
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) throw fail();
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) throw fail();
+    const FileDescriptor fd(openScriptFile(path));
+    const off_t size = plainFileSize(fd, path);
 
     // Read straight into a string of the file's size; a file that grows meanwhile is read on.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     std::size_t got = 0;
     char more[1 << 14];
     for (;;) {
         const bool full = got == bytes.size();
-        const ssize_t n = full ? ::read(fd.get(), more, sizeof more) : ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        const ssize_t n = full ? readSome(fd, more, sizeof more, path)
+                               : readSome(fd, bytes.data() + got, bytes.size() - got, path);
         if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw fail();
-        }
         if (full) bytes.append(more, static_cast<std::size_t>(n));
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got); // a file that shrank meanwhile
     return bytes;
+}
+
+void readScriptFileInChunks(const std::string &path, std::size_t chunkBytes,
+                            const std::function<void(std::string_view)> &take)
+{
+    const FileDescriptor fd(openScriptFile(path));
+    // A small file needs no buffer of the full piece size; one byte more than the file sees its end
+    // in one read, and a file that grows meanwhile is read on all the same.
+    const auto size = static_cast<std::size_t>(plainFileSize(fd, path));
+    const std::size_t bufferSize = std::clamp<std::size_t>(size + 1, 1, std::max<std::size_t>(chunkBytes, 1));
+    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+    for (;;) {
+        const ssize_t n = readSome(fd, buffer.get(), bufferSize, path);
+        if (n == 0) break;
+        take(std::string_view(buffer.get(), static_cast<std::size_t>(n)));
+    }
 }
 
 void writeFileAtomically(const std::string &path, std::string_view bytes)

@@ -1,6 +1,8 @@
-// Reading a script file whole and writing one atomically, with the editor's error messages.
+// Reading a script file (whole or piece by piece) and writing one atomically, with the editor's error messages.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,12 @@ namespace qm {
 // The file's bytes; throws EFileError "Cannot open file <path>" when it cannot be opened or read,
 // or is not a plain file (a folder, pipe or device).
 std::string readScriptFile(const std::string &path);
+
+// Reads the same file in pieces of at most `chunkBytes` and hands each to `take` in order, so the
+// whole file never sits in memory at once; fails as readScriptFile does, possibly after some pieces
+// were taken.
+void readScriptFileInChunks(const std::string &path, std::size_t chunkBytes,
+                            const std::function<void(std::string_view)> &take);
 
 // Writes the bytes so that the target is either left as it was or holds all of them: the bytes go to
 // a temporary file in the target's folder, which is flushed to disk and renamed over the target.

@@ -22,6 +22,12 @@ void LineBatch::reserve(std::size_t lines, std::size_t bytes)
     bytes_.reserve(bytes);
 }
 
+void LineBatch::clear()
+{
+    bytes_.clear();
+    ends_.clear();
+}
+
 LineBatch splitInsertedText(std::string_view text)
 {
     LineBatch pieces;

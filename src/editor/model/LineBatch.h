@@ -20,6 +20,8 @@ public:
 
     void append(std::string_view line);
     void reserve(std::size_t lines, std::size_t bytes);
+    // Empties the batch and keeps its buffers, so a batch can be refilled without allocating.
+    void clear();
     std::size_t byteCount() const { return bytes_.size(); }
 
 private:

@@ -1,8 +1,9 @@
 // Blocked line storage: splicing lines within blocks, splitting and merging blocks, loading and writing text.
 #include "LineStore.h"
 
+#include "FileLineSplitter.h"
+
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 
 namespace qm {
@@ -11,8 +12,8 @@ namespace {
 
 // Blocks are filled to kFillLines on load and split when they pass kMaxLines, so an edit moves at
 // most a block's bytes and the block index stays short (about 2,000 entries for a million lines).
-constexpr int kFillLines = 512;
-constexpr int kMaxLines = 1024;
+constexpr int kFillLines = LineStore::kLoadBlockLines;
+constexpr int kMaxLines = 2 * kFillLines;
 constexpr int kMergeBelow = 64;
 
 constexpr std::int16_t kUnscanned = -1;
@@ -201,61 +202,25 @@ void LineStore::clear()
 
 bool LineStore::assignFileBytes(std::string_view bytes)
 {
-    clear();
-    const bool hasCR = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
+    FileLineSplitter splitter(*this);
+    splitter.feed(bytes);
+    return splitter.finish();
+}
 
-    // Line spans of the block being filled; its bytes are copied once, into a buffer of exact size.
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    spans.reserve(kFillLines);
-    const auto flush = [&] {
-        Block block;
-        std::size_t total = 0;
-        for (const auto &[s, e] : spans) total += e - s;
-        block.bytes.reserve(total);
-        block.ends.reserve(spans.size());
-        for (const auto &[s, e] : spans) {
-            block.bytes.append(bytes.data() + s, e - s);
-            block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()));
-        }
-        block.states.assign(spans.size(), kUnscanned);
-        count_ += static_cast<int>(spans.size());
-        blocks_.push_back(std::move(block));
-        spans.clear();
-    };
-    const auto addLine = [&](std::size_t s, std::size_t e) {
-        spans.emplace_back(s, e);
-        if (spans.size() == static_cast<std::size_t>(kFillLines)) flush();
-    };
-
-    std::size_t start = 0;
-    const std::size_t size = bytes.size();
-    if (!hasCR) {
-        // The common case: LF breaks only, found with memchr.
-        while (start < size) {
-            const void *hit = std::memchr(bytes.data() + start, '\n', size - start);
-            const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - bytes.data()) : size;
-            addLine(start, end);
-            start = end + 1;
-        }
-    } else {
-        // A CR alone is a break too, so no byte of a CR-only file is lost.
-        std::size_t i = 0;
-        while (i < size) {
-            const char c = bytes[i];
-            if (c != '\r' && c != '\n') {
-                ++i;
-                continue;
-            }
-            addLine(start, i);
-            i += (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        }
-        if (start < size) addLine(start, size);
+void LineStore::appendBlock(const LineBatch &lines)
+{
+    if (lines.empty()) return;
+    Block block;
+    block.bytes.reserve(lines.byteCount());
+    block.ends.reserve(static_cast<std::size_t>(lines.count()));
+    for (int i = 0; i < lines.count(); ++i) {
+        block.bytes += lines.line(i);
+        block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()));
     }
-    if (!spans.empty()) flush();
-    firstLine_.resize(blocks_.size());
-    renumberFrom(0);
-    return hasCR;
+    block.states.assign(static_cast<std::size_t>(lines.count()), kUnscanned);
+    blocks_.push_back(std::move(block));
+    firstLine_.push_back(count_);
+    count_ += lines.count();
 }
 
 void LineStore::appendText(std::string &out, std::string_view lineBreak) const

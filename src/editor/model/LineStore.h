@@ -16,6 +16,9 @@ namespace qm {
 // A view returned by line() stays valid until the next change of the store.
 class LineStore {
 public:
+    // Lines per block when a file is loaded; edits split a block when it passes twice as many.
+    static constexpr int kLoadBlockLines = 512;
+
     LineStore();
 
     int count() const { return count_; }
@@ -30,7 +33,11 @@ public:
 
     // Replaces everything by the lines of a file's bytes: LF, CR LF and a CR alone each end a line,
     // a final break adds no line, zero bytes stay in their line. Returns whether a CR occurred.
+    // (FileLineSplitter does the same for a file that arrives in pieces.)
     bool assignFileBytes(std::string_view bytes);
+    // Appends the lines after the last one as a block of their own, unscanned, its buffer of exact
+    // size: how a load fills the store.
+    void appendBlock(const LineBatch &lines);
     void clear();
 
     // Appends every line followed by `lineBreak` to `out`.

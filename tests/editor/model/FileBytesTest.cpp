@@ -88,6 +88,35 @@ TEST_F(ScriptFiles, OpenAndSaveRoundTrip)
     EXPECT_EQ(read(path("out.j")), original);
 }
 
+// Opening reads the file in pieces: pieces that cut a CR LF, a line or a block in two change nothing.
+TEST_F(ScriptFiles, OpeningInSmallPiecesGivesWhatOpeningTheBytesGives)
+{
+    std::string manyLines;
+    for (int i = 0; i < 1500; ++i) manyLines += "line " + std::to_string(i) + (i % 2 ? "\r\n" : "\n");
+    const std::string contents[] = {
+        "",
+        "a\r\nb\r\n",
+        "a\rb\r",
+        "LF only\nno final break",
+        std::string("zero\0byte\r\n\0", 14),
+        "\n\r\n\r\r\n",
+        manyLines,
+    };
+    for (const std::string &bytes : contents) {
+        write(path("in.j"), bytes);
+        EditorModel expected;
+        expected.loadFromBytes(bytes);
+        for (std::size_t chunk : {1u, 2u, 3u, 7u, 4096u}) {
+            SCOPED_TRACE("chunks of " + std::to_string(chunk) + " for " + bytes.substr(0, 20));
+            EditorModel model;
+            model.loadFromFile(path("in.j"), chunk);
+            EXPECT_EQ(linesOf(model), linesOf(expected));
+            EXPECT_EQ(model.lineBreakStyle(), expected.lineBreakStyle());
+            EXPECT_EQ(model.saveToBytes(), expected.saveToBytes());
+        }
+    }
+}
+
 TEST_F(ScriptFiles, AFileThatCannotBeOpenedLeavesTheEditorUntouched)
 {
     EditorModel model;

@@ -1,4 +1,4 @@
-// The process's resident memory now and at its peak, from /proc/self/status.
+// The process's resident memory now and at its peak (from /proc/self/status), and restarting the peak.
 #pragma once
 
 #include <fstream>
@@ -24,5 +24,15 @@ inline long statusKilobytes(const std::string &field)
 
 inline long residentKilobytes() { return statusKilobytes("VmRSS:"); }
 inline long peakResidentKilobytes() { return statusKilobytes("VmHWM:"); }
+
+// Starts a new peak at the current resident size, so one step's peak can be measured inside a longer
+// run; false where the system does not allow it.
+inline bool resetPeakResident()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.flush();
+    return static_cast<bool>(clearRefs);
+}
 
 } // namespace qm::bench
