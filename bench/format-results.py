@@ -7,7 +7,6 @@ import json
 import os
 import platform
 import re
-import subprocess
 
 VIEW_EDITORS = {"synedit": "Quillmere", "plain": "QPlainTextEdit", "qsci": "QScintilla"}
 
@@ -161,14 +160,30 @@ def view_rows(view):
                  goal("under 2 ms", ours < 2 if ours is not None else None)))
     largest = sizes[-1]
     file_kb = figure(largest, "file KB", "synedit")
-    memory = {e: figure(largest, "peak over empty KB", e) for e in VIEW_EDITORS}
     if file_kb:
-        others = ", ".join("%s %s× the file" % (VIEW_EDITORS[e], significant(memory[e] / file_kb, 2))
-                           for e in ("plain", "qsci") if memory[e] is not None)
-        ours = memory["synedit"] / file_kb if memory["synedit"] is not None else None
-        rows.append(("Editor view", "Peak memory over the empty program, %s lines" % format(largest, ","),
-                     "%s× the file" % significant(ours, 2), others, "",
-                     goal("under 2× the file", ours < 2 if ours is not None else None)))
+        # Memory the open document holds, and the highest it went while the file was read and painted.
+        held_column = next((c for c in view["header"] if c.startswith("RSS") and "after open" in c), None)
+
+        def times_file(editor, column):
+            value = figure(largest, column, editor) if column else None
+            return value / file_kb if value is not None else None
+
+        def both(editor):
+            held, peak = times_file(editor, held_column), times_file(editor, "peak over empty KB")
+            if held is None:
+                return "%s× the file at the peak" % significant(peak, 2)
+            return "%s× the file, %s× at the peak" % (significant(held, 2), significant(peak, 2))
+
+        others = ", ".join("%s %s" % (VIEW_EDITORS[e], both(e)) for e in ("plain", "qsci")
+                           if figure(largest, "peak over empty KB", e) is not None)
+        held, peak = times_file("synedit", held_column), times_file("synedit", "peak over empty KB")
+        if held is not None and peak is not None and (held < 2) != (peak < 2):
+            aim = "under 2× the file (met after opening, not at the peak)" if held < 2 else \
+                "under 2× the file (met at the peak, not after opening)"
+        else:
+            aim = goal("under 2× the file", (held if held is not None else peak) < 2 if peak is not None else None)
+        rows.append(("Editor view", "Memory over the empty program after opening %s lines" % format(largest, ","),
+                     both("synedit"), others, "", aim))
     return rows
 
 
@@ -243,7 +258,16 @@ def markdown_table(header, rows):
     return "\n".join(out)
 
 
-def machine_line():
+def source_of_run(results):
+    """The commit the run measured, as bench/run-all noted it before building."""
+    try:
+        with open(os.path.join(results, "source")) as f:
+            return f.read().strip()
+    except OSError:
+        return "this tree"
+
+
+def machine_line(results):
     cpu = platform.processor() or "unknown processor"
     try:
         with open("/proc/cpuinfo") as f:
@@ -252,15 +276,8 @@ def machine_line():
             cpu = names[0]
     except OSError:
         pass
-    try:
-        commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
-        dirty = subprocess.run(["git", "status", "--porcelain", "--untracked-files=no"], capture_output=True,
-                               text=True).stdout.strip()
-    except OSError:
-        commit, dirty = "", ""
-    source = "commit %s%s" % (commit, " with uncommitted changes" if dirty else "") if commit else "this tree"
     return "%s, %s, %d cores, Release build of %s" % (datetime.date.today().isoformat(), cpu, os.cpu_count() or 0,
-                                                      source)
+                                                      source_of_run(results))
 
 
 def all_figures(benchmarks, view, program):
@@ -305,7 +322,7 @@ def main():
     failed_path = os.path.join(args.results, "failed")
     failed = open(failed_path).read().split() if os.path.exists(failed_path) else []
     notes = [
-        "Written by `bench/run-all`: %s." % machine_line(),
+        "Written by `bench/run-all`: %s." % machine_line(args.results),
         "Google Benchmark figures are per second of CPU time; the editor view harness measures wall time on "
         "Qt's offscreen platform, each editor in a process of its own. Other programs running at the same time "
         "slow the wall-time figures down.",
