@@ -1,5 +1,6 @@
 // What each editor command does: caret movements, typing, deletions, line breaks, block indent, bookmarks, brackets.
 #include "EditStep.h"
+#include "TabExpansion.h"
 #include "WordMotion.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ using C = TSynEditorCommand;
 
 // Block indent and unindent shift lines by this many columns.
 constexpr int kBlockIndent = 2;
-constexpr int kTabWidth = 8;
 
 int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
 

@@ -1,6 +1,7 @@
 // The editor model's state: caret, selection, flags, bookmarks, view geometry, highlighter and observers.
 #include "EditorModel.h"
 
+#include "TabExpansion.h"
 #include "WordMotion.h"
 
 #include <algorithm>
@@ -263,8 +264,10 @@ void EditorModel::ensureCaretVisible()
 {
     if (caret_.line < topLine_) setTopLine(caret_.line);
     else if (caret_.line > topLine_ + visibleLines_ - 1) setTopLine(caret_.line - visibleLines_ + 1);
-    if (caret_.column < leftColumn_) setLeftColumn(caret_.column);
-    else if (caret_.column > leftColumn_ + visibleColumns_ - 1) setLeftColumn(caret_.column - visibleColumns_ + 1);
+    // The view scrolls by display columns, so a tab before the caret counts as the columns it shows.
+    const int shownColumn = displayColumnOf(line(caret_.line), caret_.column);
+    if (shownColumn < leftColumn_) setLeftColumn(shownColumn);
+    else if (shownColumn > leftColumn_ + visibleColumns_ - 1) setLeftColumn(shownColumn - visibleColumns_ + 1);
 }
 
 // ---- Observers ----

@@ -159,6 +159,8 @@ public:
 
     // ---- View geometry ----
     // How many whole lines and columns the view shows; page moves and caret scrolling use them.
+    // Columns here are display columns: a tab shows as the spaces up to the next multiple of
+    // kTabWidth (TabExpansion.h), so a caret after tabs stands further right than its byte column.
     void setVisibleLineCount(int lines);
     int visibleLineCount() const { return visibleLines_; }
     void setVisibleColumnCount(int columns);
@@ -166,6 +168,7 @@ public:
     int topLine() const { return topLine_; }
     // Clamped to 1 .. lineCount - visibleLineCount + 1 (at least 1). The caret does not move.
     void setTopLine(int line);
+    // The first display column shown.
     int leftColumn() const { return leftColumn_; }
     void setLeftColumn(int column);
 

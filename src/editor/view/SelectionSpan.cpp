@@ -1,7 +1,7 @@
 // Selection spans in display columns, so tabs before the selection shift it as they shift the text.
 #include "SelectionSpan.h"
 
-#include "TabExpansion.h"
+#include "editor/model/TabExpansion.h"
 
 #include <algorithm>
 

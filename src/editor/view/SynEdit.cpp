@@ -1,7 +1,7 @@
 // TSynEdit construction, settings, layout and scrolling, and the model's change notifications turned into repaints.
 #include "SynEdit.h"
 
-#include "TabExpansion.h"
+#include "editor/model/TabExpansion.h"
 #include "controls/QtFonts.h"
 
 #include <QApplication>

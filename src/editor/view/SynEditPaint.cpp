@@ -1,7 +1,7 @@
 // TSynEdit painting: the visible rows of the exposed area, each line through the highlighter, the gutter, the margin line and the caret.
 #include "SynEdit.h"
 
-#include "TabExpansion.h"
+#include "editor/model/TabExpansion.h"
 #include "controls/QtColors.h"
 
 #include <QPaintEvent>

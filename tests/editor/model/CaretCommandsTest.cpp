@@ -204,5 +204,48 @@ TEST_F(PageCommands, MovingTheCaretScrollsJustEnoughToShowIt)
     EXPECT_EQ(model.topLine(), 3);
 }
 
+// The view shows tabs up to the next multiple of 8 and scrolls by the columns it shows, so the caret
+// is brought into view by its display column, not its byte column.
+TEST(CaretScrolling, ShowsTheCaretByItsDisplayColumn)
+{
+    const struct {
+        const char *name;
+        std::string line;
+        int leftColumnBefore;
+        int caretColumn;
+        int leftColumnAfter;
+    } cases[] = {
+        {"no tabs, in view", "abcdef", 1, 7, 1},
+        {"no tabs, past the right edge", std::string(40, 'a'), 1, 31, 12},
+        {"after four tabs", "\t\t\t\tx", 1, 6, 15},          // shown at column 34
+        {"on a tab inside the view", "\t\t\t\tx", 1, 3, 1},  // shown at column 17
+        {"tab then text, just inside", "\tabcdefghijkl", 1, 13, 1}, // shown at column 20
+        {"tab then text, one past", "\tabcdefghijkl", 1, 14, 2},
+        {"left of the view, after a tab", "\t\tx", 30, 2, 9},
+        {"beyond the end of a tabbed line", "\t", 1, 20, 8},       // shown at column 27
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorModel model;
+        load(model, c.line + "\n");
+        model.setVisibleColumnCount(20);
+        model.setLeftColumn(c.leftColumnBefore);
+        model.setCaret({1, c.caretColumn});
+        EXPECT_EQ(model.leftColumn(), c.leftColumnAfter);
+    }
+}
+
+TEST(CaretScrolling, TypingATabInFrontOfTheCaretKeepsItInView)
+{
+    EditorModel model;
+    load(model, "x\n");
+    model.setVisibleColumnCount(20);
+    model.setCaret({1, 1});
+    for (int i = 0; i < 3; ++i) model.replaceSelection("\t");
+    // Three tabs and the caret after them: display column 25.
+    EXPECT_EQ(model.caret(), (TextPos{1, 4}));
+    EXPECT_EQ(model.leftColumn(), 6);
+}
+
 } // namespace
 } // namespace qm

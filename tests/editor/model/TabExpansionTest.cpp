@@ -1,5 +1,5 @@
 // Tab expansion and the byte/display column mapping used to paint and hit-test lines.
-#include "editor/view/TabExpansion.h"
+#include "editor/model/TabExpansion.h"
 
 #include <gtest/gtest.h>
 

@@ -68,6 +68,23 @@ TEST(Scrolling, MovingTheCaretOutOfViewScrollsJustFarEnough)
     EXPECT_EQ(caret.x(), shown->textLeft() + 11 * shown->charWidth()) << "after \"set x = 300\"";
 }
 
+TEST(Scrolling, TheCaretAfterTabsStaysInsideTheTextArea)
+{
+    // Twelve tabs show as 96 columns, more than the view's width.
+    ShownEditor shown(std::string(12, '\t') + "call X()\n");
+    const int visibleColumns = shown->model().visibleColumnCount();
+    ASSERT_LT(visibleColumns, 96);
+    QTest::keyClick(shown.editor.get(), Qt::Key_End);
+    const QPoint caret = shown->pixelOf(shown->caretPos());
+    EXPECT_GE(caret.x(), shown->textLeft());
+    EXPECT_LE(caret.x() + shown->charWidth(), shown->textLeft() + visibleColumns * shown->charWidth());
+    EXPECT_EQ(shown->horizontalScrollBar()->value(), shown->model().leftColumn() - 1);
+    // Back home, the view returns to the first column.
+    QTest::keyClick(shown.editor.get(), Qt::Key_Home);
+    EXPECT_EQ(shown->model().leftColumn(), 1);
+    EXPECT_EQ(shown->pixelOf(shown->caretPos()).x(), shown->textLeft());
+}
+
 TEST(Scrolling, PageDownMovesTheViewByAPage)
 {
     ShownEditor shown(numberedLines(300));
