@@ -19,7 +19,8 @@ void TSynAutoComplete::SetEditor(TSynEdit *editor)
 
 bool TSynAutoComplete::editorKeyDown(const EditorKey &key)
 {
-    if (command_.ShortCut == scNone || key.shortcut != command_.ShortCut) return false;
+    // A read-only editor gets no completion: the key goes on to the editor untouched.
+    if (command_.ShortCut == scNone || key.shortcut != command_.ShortCut || !editor_ || editor_->ReadOnly()) return false;
     Execute();
     return true;
 }

@@ -10,8 +10,9 @@
 namespace qm {
 
 // Joins the served editor's key-down hooks next to any joined before it. Its shortcut counts only
-// with exactly the shortcut's Shift, Ctrl and Alt and is always consumed, whether the word before the
-// caret is a key or not: the editor neither runs a command for it nor types its character.
+// with exactly the shortcut's Shift, Ctrl and Alt and only while the editor is writable; then it is
+// always consumed, whether the word before the caret is a key or not: the editor neither runs a
+// command for it nor types its character.
 class TSynAutoComplete : public QObject {
     Q_OBJECT
 

@@ -22,7 +22,8 @@ void TSynCompletionProposal::SetEditor(TSynEdit *editor)
 
 bool TSynCompletionProposal::editorKeyDown(const EditorKey &key)
 {
-    if (list_.ShortCut == scNone || key.shortcut != list_.ShortCut) return false;
+    // A read-only editor gets no completion: the key goes on to the editor untouched.
+    if (list_.ShortCut == scNone || key.shortcut != list_.ShortCut || !editor_ || editor_->ReadOnly()) return false;
     Execute();
     return true;
 }

@@ -11,8 +11,8 @@
 namespace qm {
 
 // Joins the served editor's key-down hooks next to any joined before it. Its shortcut counts only
-// with exactly the shortcut's Shift, Ctrl and Alt and is consumed: the editor neither runs a command
-// for it nor types its character. The list window is made at the first opening and kept, so the
+// with exactly the shortcut's Shift, Ctrl and Alt and only while the editor is writable; then it is
+// consumed: the editor neither runs a command for it nor types its character. The list window is made at the first opening and kept, so the
 // highlight carries over from one opening to the next.
 class TSynCompletionProposal : public QObject {
     Q_OBJECT

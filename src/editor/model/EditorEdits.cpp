@@ -207,7 +207,7 @@ void EditorModel::applySwaps(UndoStep &step, bool backwards)
 
 void EditorModel::undo()
 {
-    if (!history_.canUndo()) return;
+    if (readOnly_ || !history_.canUndo()) return;
     UndoStep step = history_.takeUndo();
     applySwaps(step, true);
     restoreSelectionState(step.before);
@@ -217,7 +217,7 @@ void EditorModel::undo()
 
 void EditorModel::redo()
 {
-    if (!history_.canRedo()) return;
+    if (readOnly_ || !history_.canRedo()) return;
     UndoStep step = history_.takeRedo();
     applySwaps(step, false);
     restoreSelectionState(step.after);
@@ -229,6 +229,7 @@ void EditorModel::redo()
 
 void EditorModel::replaceSelection(std::string_view text)
 {
+    if (readOnly_) return;
     EditStep step(*this);
     const TextPos at = hasSelection() ? deleteSelection() : caret_;
     const TextPos end = insertText(at, text);
@@ -243,6 +244,7 @@ std::optional<ClipboardEntries> EditorModel::copySelection() const
 
 std::optional<ClipboardEntries> EditorModel::cutSelection()
 {
+    if (readOnly_) return std::nullopt;
     auto entries = copySelection();
     if (!entries) return std::nullopt;
     EditStep step(*this);
@@ -253,6 +255,7 @@ std::optional<ClipboardEntries> EditorModel::cutSelection()
 
 void EditorModel::paste(const ClipboardText &content)
 {
+    if (readOnly_) return;
     EditStep step(*this);
     const TextPos at = hasSelection() ? deleteSelection() : caret_;
     TextPos end;

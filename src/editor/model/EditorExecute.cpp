@@ -30,6 +30,23 @@ bool inRange(C command, C first, C last)
     return static_cast<int>(command) >= static_cast<int>(first) && static_cast<int>(command) <= static_cast<int>(last);
 }
 
+// The commands a read-only editor refuses. Shift+Tab only moves the caret back to a tab stop.
+bool changesText(C command)
+{
+    switch (command) {
+    case C::ecCut: case C::ecPaste:
+    case C::ecDeleteChar: case C::ecDeleteLastChar: case C::ecDeleteLastWord: case C::ecDeleteWord:
+    case C::ecDeleteLine: case C::ecDeleteEOL:
+    case C::ecLineBreak: case C::ecInsertLine:
+    case C::ecBlockIndent: case C::ecBlockUnindent:
+    case C::ecTab: case C::ecChar:
+    case C::ecUndo: case C::ecRedo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool EditorModel::keyDown(TShortCut shortcut)
@@ -42,6 +59,7 @@ bool EditorModel::keyDown(TShortCut shortcut)
 
 void EditorModel::execute(TSynEditorCommand command, char ch)
 {
+    if (readOnly_ && changesText(command)) return;
     const TextPos at = caret_;
     const int len = lengthOf(line(at.line));
     const int last = std::max(1, lineCount());

@@ -81,6 +81,11 @@ public:
     // ---- Modes and flags ----
     bool insertMode() const { return insertMode_; }
     void setInsertMode(bool on);
+    // While read-only, everything that would change the text does nothing: typing, deletions, line
+    // breaks, indenting, cut, paste, undo, redo and the text replacement. Caret moves, selecting,
+    // copy, bookmarks and the modes still work, and Open and New still replace the document.
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
     // Set exactly when the text differs from the state last opened, created or saved.
     bool modified() const { return modified_; }
     // false: the current text becomes the saved state (what New, Open and Save do); true: the flag
@@ -115,8 +120,9 @@ public:
     void beginUndoGroup() { beginStep(); }
     void endUndoGroup() { endStep(); }
 
-    bool canUndo() const { return history_.canUndo(); }
-    bool canRedo() const { return history_.canRedo(); }
+    // Whether undo and redo would change the text: never while read-only.
+    bool canUndo() const { return !readOnly_ && history_.canUndo(); }
+    bool canRedo() const { return !readOnly_ && history_.canRedo(); }
     void undo();
     void redo();
 
@@ -125,7 +131,7 @@ public:
     void setClipboard(EditorClipboard *clipboard) { clipboard_ = clipboard; }
     // The entries for the selection; none without a selection.
     std::optional<ClipboardEntries> copySelection() const;
-    // Copies the selection and deletes it as one undo step; none without a selection.
+    // Copies the selection and deletes it as one undo step; none without a selection or while read-only.
     std::optional<ClipboardEntries> cutSelection();
     // Replaces the selection with the text, a column or line block in its own mode; one undo step.
     void paste(const ClipboardText &content);
@@ -257,6 +263,7 @@ private:
     TextPos anchor_;
     TSynSelectionMode selectionMode_ = TSynSelectionMode::smNormal;
     bool insertMode_ = true;
+    bool readOnly_ = false;
     bool modified_ = false;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::CRLF;
     std::array<std::optional<TextPos>, 10> bookmarks_{};

@@ -90,6 +90,10 @@ public:
     std::string_view lineText(int line) const { return model_->line(line); }
     bool Modified() const { return model_->modified(); }
     void setModified(bool value) { model_->setModified(value); }
+    // A read-only editor shows, selects and copies but refuses every change of the text (see
+    // EditorModel::readOnly); it takes no drops. The program's editor is always writable.
+    bool ReadOnly() const { return model_->readOnly(); }
+    void SetReadOnly(bool value) { model_->setReadOnly(value); }
 
     // Repaints the whole text area (after ErrorLines or the error colouring changed, for example).
     void invalidate();

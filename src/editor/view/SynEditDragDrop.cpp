@@ -27,7 +27,9 @@ void TSynEdit::startBlockDrag()
     drag->setMimeData(mimeDataOf(*entries));
     draggingBlock_ = true;
     blockDroppedHere_ = false;
-    const Qt::DropAction action = drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    // Text cannot leave a read-only document: other programs may only copy it.
+    const Qt::DropAction action = model_->readOnly() ? drag->exec(Qt::CopyAction, Qt::CopyAction)
+                                                     : drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     draggingBlock_ = false;
     dropCaret_.reset();
     invalidate();
@@ -40,7 +42,7 @@ void TSynEdit::startBlockDrag()
 
 void TSynEdit::dropSelectionAt(TextPos drop, bool copy)
 {
-    if (!model_->hasSelection() || model_->selectionMode() != TSynSelectionMode::smNormal) return;
+    if (model_->readOnly() || !model_->hasSelection() || model_->selectionMode() != TSynSelectionMode::smNormal) return;
     const std::optional<BlockDropEdit> edit =
         planBlockDrop(*model_, model_->selectionBegin(), model_->selectionEnd(), drop, copy);
     if (!edit) {
@@ -55,13 +57,13 @@ void TSynEdit::dropSelectionAt(TextPos drop, bool copy)
 
 void TSynEdit::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!carriesText(event->mimeData())) return;
+    if (model_->readOnly() || !carriesText(event->mimeData())) return;
     event->acceptProposedAction();
 }
 
 void TSynEdit::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!carriesText(event->mimeData())) {
+    if (model_->readOnly() || !carriesText(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -88,7 +90,7 @@ void TSynEdit::dropEvent(QDropEvent *event)
     if (dropCaret_) updateCaretCell(*dropCaret_);
     dropCaret_.reset();
     const QMimeData *data = event->mimeData();
-    if (!carriesText(data)) return;
+    if (model_->readOnly() || !carriesText(data)) return;
     const TextPos pos = positionAt(event->position().toPoint());
     setFocus();
     if (draggingBlock_) {

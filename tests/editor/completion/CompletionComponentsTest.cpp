@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,43 @@ TEST_F(CompletionComponentsTest, ShortcutsCountOnlyWithExactlyTheirModifiers)
         EXPECT_FALSE(listShown()) << key.name;
         EXPECT_TRUE(editor.lineText(1).starts_with("creategroup")) << key.name << ": " << editor.lineText(1);
     }
+}
+
+// In a read-only editor neither shortcut counts: nothing opens or changes and the key goes on to
+// the hooks joined after the components; writable again, both work as before.
+TEST_F(CompletionComponentsTest, ShortcutsCountOnlyWhileTheEditorIsWritable)
+{
+    constexpr TShortCut kCtrlSpace = 16416;
+    constexpr TShortCut kShiftSpace = 8224;
+    std::vector<TShortCut> passedOn;
+    const int after = editor.joinKeyDown([&](const EditorKey &key) { return passedOn.push_back(key.shortcut), false; });
+    const struct {
+        const char *name;
+        Key key;
+        TShortCut shortcut;
+    } cases[] = {
+        {"completion list", {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier}, kCtrlSpace},
+        {"auto-complete", {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier}, kShiftSpace},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        load("set g = creategroup", {1, 20});
+        editor.SetReadOnly(true);
+        passedOn.clear();
+        press(c.key);
+        EXPECT_FALSE(listShown());
+        EXPECT_EQ(lines(), std::vector<std::string>{"set g = creategroup"});
+        EXPECT_EQ(editor.caretPos(), (TextPos{1, 20}));
+        EXPECT_NE(std::find(passedOn.begin(), passedOn.end(), c.shortcut), passedOn.end()) << "not passed on";
+
+        editor.SetReadOnly(false);
+        passedOn.clear();
+        press(c.key);
+        EXPECT_EQ(std::find(passedOn.begin(), passedOn.end(), c.shortcut), passedOn.end()) << "not consumed";
+        if (listShown()) press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(lines(), std::vector<std::string>{"set g = CreateGroup()"});
+    editor.leaveKeyDown(after);
 }
 
 TEST_F(CompletionComponentsTest, ShiftSpaceNeverTypesASpace)
