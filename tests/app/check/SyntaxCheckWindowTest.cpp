@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -116,6 +117,31 @@ TEST_F(SyntaxCheckWindowTest, DoubleClickOnAnErrorMovesTheCaretAndFocusesTheEdit
 
     EXPECT_EQ(form->EditModel().caret(), (TextPos{2, 1}));
     EXPECT_TRUE(form->Edit->hasFocus());
+}
+
+TEST_F(SyntaxCheckWindowTest, DoubleClickScrollsAnErrorBelowTheViewIntoSight)
+{
+    create();
+    writeDriver("h1\nh2\ninput.j:80:1: Undeclared variable x\n");
+    std::string text;
+    for (int i = 1; i <= 120; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    form->EditModel().loadFromBytes(text);
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitForErrorList());
+    ASSERT_EQ(form->EditModel().topLine(), 1);
+
+    const QRect first = form->errors->visualItemRect(form->errors->item(0));
+    QTest::mouseClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
+
+    const EditorModel &model = form->EditModel();
+    EXPECT_EQ(model.caret(), (TextPos{80, 1}));
+    EXPECT_LE(model.topLine(), 80);
+    EXPECT_LT(80, model.topLine() + model.visibleLineCount());
+    EXPECT_EQ(form->Edit->verticalScrollBar()->value() + 1, model.topLine());
+    EXPECT_EQ(textAreaColour(80), kErrorBackground);
 }
 
 TEST_F(SyntaxCheckWindowTest, AMissingDriverShowsTheCheckError)
