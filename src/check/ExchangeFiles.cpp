@@ -1,6 +1,7 @@
 // File exchange with the checker: input.j written whole, output.txt read only when it holds still.
 #include "ExchangeFiles.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/StringList.h"
 
 #include <cerrno>
@@ -24,29 +25,6 @@ FileStamp stampFromStat(const struct stat &st)
     return stamp;
 }
 
-// Closes a descriptor when it goes out of scope.
-class FdGuard {
-public:
-    explicit FdGuard(int fd) : fd_(fd) {}
-    FdGuard(const FdGuard &) = delete;
-    FdGuard &operator=(const FdGuard &) = delete;
-    ~FdGuard()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded (a delayed write error shows up here).
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 [[noreturn]] void throwWriteError(const std::string &path, int error)
 {
     throw EFileError("Cannot create file " + path + ". " + std::strerror(error));
@@ -57,17 +35,8 @@ private:
 void writeInputFile(const std::string &path, std::string_view bytes)
 {
     // Non-blocking open: a pipe standing in the file's place fails instead of hanging the editor.
-    FdGuard fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
-    if (fd.get() < 0) throwWriteError(path, errno);
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd.get(), bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throwWriteError(path, errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (!fd.close()) throwWriteError(path, errno);
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!fd.valid() || !writeAll(fd.get(), bytes) || !fd.close()) throwWriteError(path, errno);
 }
 
 FileStamp stampOf(const std::string &path)
@@ -80,7 +49,7 @@ FileStamp stampOf(const std::string &path)
 std::optional<StableRead> readStableFile(const std::string &path)
 {
     // Non-blocking open, so a pipe in the report's place cannot stall a poll tick; it is no report.
-    FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return std::nullopt;
     struct stat before {};
     if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;

@@ -1,6 +1,7 @@
 // Reading script files and writing them crash-safe, through POSIX calls.
 #include "FileBytes.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/StringList.h"
 
 #include <algorithm>
@@ -17,40 +18,6 @@ namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Closes a descriptor when the scope ends.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { if (fd_ >= 0) ::close(fd_); }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now and reports whether the close succeeded (a late write error shows up here).
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // Follows symbolic links to the file they finally name (which need not exist yet).
 std::optional<std::string> resolveLinks(std::string path)
