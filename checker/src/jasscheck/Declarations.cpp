@@ -151,28 +151,35 @@ void FileChecker::globalsLine()
     }
 }
 
-void FileChecker::parseGlobalDeclaration(bool isConstant)
+std::optional<FileChecker::VariableHead> FileChecker::parseVariableHead(std::string_view what)
 {
-    const Token typeToken = tok_;
-    TypeId type = builtin::Error;
-    if (!parseTypeName(type, "for the global")) {
+    VariableHead head{tok_, builtin::Error, false, {}};
+    if (!parseTypeName(head.type, "for the " + std::string(what))) {
         endLine();
-        return;
+        return std::nullopt;
     }
-    bool isArray = false;
     if (tok_.kind == TokenKind::KwArray) {
-        isArray = true;
+        head.isArray = true;
         advance();
     }
     if (tok_.kind != TokenKind::Identifier) {
-        syntaxError(tok_, "Expected the global's name, found " + describeToken(tok_));
+        syntaxError(tok_, "Expected the " + std::string(what) + "'s name, found " + describeToken(tok_));
         endLine();
-        return;
+        return std::nullopt;
     }
-    const Token name = tok_;
+    head.name = tok_;
     advance();
-    if (type == builtin::Code && isArray)
-        report(typeToken, "Code arrays are not allowed");
+    if (head.type == builtin::Code && head.isArray)
+        report(head.typeToken, "Code arrays are not allowed");
+    return head;
+}
+
+void FileChecker::parseGlobalDeclaration(bool isConstant)
+{
+    const std::optional<VariableHead> head = parseVariableHead("global");
+    if (!head)
+        return;
+    const auto& [typeToken, type, isArray, name] = *head;
     if (isConstant && isArray)
         report(typeToken, "Arrays cannot be constant");
     const bool fresh = claimGlobalName(name, "global");

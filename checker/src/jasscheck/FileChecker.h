@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -95,6 +96,15 @@ private:
     void parseFunctionHeader(const Token& start, bool isConstant);
     bool parseSignature(Signature& signature);
     bool parseTypeName(TypeId& type, std::string_view what);
+    // The start of a variable declaration, shared by globals and locals: "TYPE [array] NAME".
+    struct VariableHead {
+        Token typeToken;
+        TypeId type;
+        bool isArray;
+        Token name;
+    };
+    // Reads the head, reporting code arrays; a faulty head is reported and its line skipped (no value).
+    std::optional<VariableHead> parseVariableHead(std::string_view what);
     bool claimGlobalName(const Token& name, std::string_view what);
     bool isReservedName(const Token& name);
     void undefinedType(const Token& name);

@@ -138,26 +138,10 @@ void FileChecker::parseLocal(const Token& start)
 {
     if (statementSeen_)
         report(start, "Local declarations must come before the first statement of the function");
-    const Token typeToken = tok_;
-    TypeId type = builtin::Error;
-    if (!parseTypeName(type, "for the local")) {
-        endLine();
+    const std::optional<VariableHead> head = parseVariableHead("local");
+    if (!head)
         return;
-    }
-    bool isArray = false;
-    if (tok_.kind == TokenKind::KwArray) {
-        isArray = true;
-        advance();
-    }
-    if (tok_.kind != TokenKind::Identifier) {
-        syntaxError(tok_, "Expected the local's name, found " + describeToken(tok_));
-        endLine();
-        return;
-    }
-    const Token name = tok_;
-    advance();
-    if (type == builtin::Code && isArray)
-        report(typeToken, "Code arrays are not allowed");
+    const auto& [typeToken, type, isArray, name] = *head;
 
     bool fresh = true;
     const NameInfo& info = scope_.names[name.name];
