@@ -231,14 +231,18 @@ void EditorModel::tab(bool back)
 
 // ---- Deletions ----
 
+bool EditorModel::deleteSelectionAsStep()
+{
+    if (!hasSelection()) return false;
+    EditStep step(*this);
+    const TextPos at = deleteSelection();
+    moveCaretTo(at, at);
+    return true;
+}
+
 void EditorModel::deleteLastChar()
 {
-    if (hasSelection()) {
-        EditStep step(*this);
-        const TextPos at = deleteSelection();
-        moveCaretTo(at, at);
-        return;
-    }
+    if (deleteSelectionAsStep()) return;
     const TextPos at = caret_;
     const int len = lengthOf(line(at.line));
     if (at.column > len + 1) {
@@ -262,12 +266,7 @@ void EditorModel::deleteLastChar()
 
 void EditorModel::deleteChar()
 {
-    if (hasSelection()) {
-        EditStep step(*this);
-        const TextPos at = deleteSelection();
-        moveCaretTo(at, at);
-        return;
-    }
+    if (deleteSelectionAsStep()) return;
     const TextPos at = caret_;
     if (at.column <= lengthOf(line(at.line))) {
         EditStep step(*this);

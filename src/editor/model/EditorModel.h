@@ -207,6 +207,8 @@ private:
     void deleteRange(TextPos from, TextPos to);
     // Removes the selection in its mode; returns where the text stood.
     TextPos deleteSelection();
+    // Deletes a selection as one undo step with the caret where it stood; false when nothing is selected.
+    bool deleteSelectionAsStep();
     // Stores lines and keeps everything that hangs on line numbers in step: bookmarks, the top line,
     // scan states, observers. Returns the lines that were there.
     LineBatch spliceLines(int first, int oldCount, const LineBatch &newLines);
