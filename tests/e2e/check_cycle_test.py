@@ -7,7 +7,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from e2e_case import run_case  # noqa: E402
+from e2e_case import read_file, run_case  # noqa: E402
 from quillmere_run import ERROR_LINE_FG  # noqa: E402
 from xvfb_server import wait_until  # noqa: E402
 
@@ -26,14 +26,6 @@ FAULTY_LINES = [3, 5]
 def crlf_text(lines):
     # A document never read from a file goes to the checker with CR LF after every line.
     return "".join(line + "\r\n" for line in lines).encode()
-
-
-def read_file(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except OSError:
-        return None
 
 
 def body(case):

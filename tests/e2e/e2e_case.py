@@ -16,6 +16,15 @@ SKIPPED = 77
 REQUIRED_TOOLS = ("xdotool", "xclip", "import")
 
 
+def read_file(path):
+    """A file's bytes, or None when it cannot be read (not written yet, or removed)."""
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
 class Case:
     def __init__(self, args, work_dir, user):
         self.program_dir = args.program_dir

@@ -7,21 +7,13 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from e2e_case import run_case  # noqa: E402
+from e2e_case import read_file, run_case  # noqa: E402
 from xvfb_server import wait_until  # noqa: E402
 
 # The e with an acute accent is one byte, 0xE9, in the file: text is kept as 8-bit characters.
 TYPED = "// caf\u00e9 au lait\nfunction Main takes nothing returns nothing\nendfunction"
 # A document never read from a file is written with CR LF after every line, the last one included.
 SAVED = b"// caf\xe9 au lait\r\nfunction Main takes nothing returns nothing\r\nendfunction\r\n"
-
-
-def read_file(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except OSError:
-        return None
 
 
 def body(case):
