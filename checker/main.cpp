@@ -9,16 +9,16 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const jasscheck::CommandLine commandLine = jasscheck::parseCommandLine(arguments);
+    const jass::CommandLine commandLine = jass::parseCommandLine(arguments);
     if (!commandLine.error.empty()) {
-        std::fprintf(stderr, "jasscheck: %s\n%s", commandLine.error.c_str(), jasscheck::usageText().data());
+        std::fprintf(stderr, "jasscheck: %s\n%s", commandLine.error.c_str(), jass::usageText().data());
         return 2;
     }
     if (commandLine.showHelp) {
-        std::fputs(jasscheck::usageText().data(), stdout);
+        std::fputs(jass::usageText().data(), stdout);
         return 0;
     }
-    const int status = jasscheck::runCommandLine(commandLine, [](std::string_view text) {
+    const int status = jass::runCommandLine(commandLine, [](std::string_view text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
     });
     if (std::fflush(stdout) != 0) {

@@ -2,7 +2,7 @@
 #include "CheckerScripts.h"
 
 #include "jasscheck/Runner.h"
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ const std::string& libraryTable()
     static const std::string table = [] {
         std::string bytes;
         std::string reason;
-        if (!jasscheck::readWholeFile(JASSCHECK_TABLE, bytes, reason)) {
+        if (!jass::readWholeFile(JASSCHECK_TABLE, bytes, reason)) {
             std::fprintf(stderr, "cannot read %s: %s\n", JASSCHECK_TABLE, reason.c_str());
             std::exit(1);
         }
@@ -29,18 +29,18 @@ const std::string& libraryTable()
 // Checks the script after the library like Make.bat does; returns lines checked and errors found.
 std::pair<std::uint64_t, std::size_t> checkWithLibrary(const std::string& script)
 {
-    jasscheck::Session session;
+    jass::Session session;
     std::uint64_t lines = 0;
-    for (const jasscheck::FileReport& report : session.loadLibraryTable(libraryTable()))
+    for (const jass::FileReport& report : session.loadLibraryTable(libraryTable()))
         lines += report.lines;
-    const jasscheck::FileReport input = session.check("input.j", script, {});
+    const jass::FileReport input = session.check("input.j", script, {});
     return {lines + input.lines, input.errors.size()};
 }
 
 void LibraryAlone(benchmark::State& state)
 {
     for (auto _ : state) {
-        jasscheck::Session session;
+        jass::Session session;
         benchmark::DoNotOptimize(session.loadLibraryTable(libraryTable()));
     }
 }
@@ -48,7 +48,7 @@ BENCHMARK(LibraryAlone)->Unit(benchmark::kMillisecond);
 
 void ValidScript(benchmark::State& state)
 {
-    const std::string script = jasscheck::bench::generateValidScript(static_cast<std::size_t>(state.range(0)));
+    const std::string script = jass::bench::generateValidScript(static_cast<std::size_t>(state.range(0)));
     std::uint64_t lines = 0;
     for (auto _ : state) {
         const auto [checked, errors] = checkWithLibrary(script);
@@ -65,7 +65,7 @@ BENCHMARK(ValidScript)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 
 void UndeclaredNames(benchmark::State& state)
 {
-    const std::string script = jasscheck::bench::generateUndeclaredNamesScript(static_cast<std::size_t>(state.range(0)));
+    const std::string script = jass::bench::generateUndeclaredNamesScript(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         const auto [checked, errors] = checkWithLibrary(script);
         if (errors != static_cast<std::size_t>(state.range(0))) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace jasscheck::bench {
+namespace jass::bench {
 namespace {
 
 std::size_t countLines(const std::string& text)
@@ -97,4 +97,4 @@ std::string generateUndeclaredNamesScript(std::size_t count)
     return out;
 }
 
-} // namespace jasscheck::bench
+} // namespace jass::bench

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace jasscheck::bench {
+namespace jass::bench {
 
 // A valid script of at least `lines` lines (a few more to close the last function), about 30 bytes a
 // line, written against the game's library: a globals block, then pairs of functions with
@@ -16,4 +16,4 @@ std::string generateValidScript(std::size_t lines);
 // from a declared name (so "did you mean" finds a suggestion), half with nothing near.
 std::string generateUndeclaredNamesScript(std::size_t count);
 
-} // namespace jasscheck::bench
+} // namespace jass::bench

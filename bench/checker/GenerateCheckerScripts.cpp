@@ -12,8 +12,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::size_t count = std::strtoull(argv[2], nullptr, 10);
-    const std::string script = std::string(argv[1]) == "valid" ? jasscheck::bench::generateValidScript(count)
-                                                               : jasscheck::bench::generateUndeclaredNamesScript(count);
+    const std::string script = std::string(argv[1]) == "valid" ? jass::bench::generateValidScript(count)
+                                                               : jass::bench::generateUndeclaredNamesScript(count);
     std::fwrite(script.data(), 1, script.size(), stdout);
     return 0;
 }

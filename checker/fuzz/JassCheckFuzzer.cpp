@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a script (or as a library table) must give a bounded report, never a crash.
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,13 +29,13 @@ constexpr const char* kPrelude = "type agent extends handle\n"
                                  "function BJDebugMsg takes string msg returns nothing\n"
                                  "endfunction\n";
 
-void expectBounded(const jasscheck::FileReport& report)
+void expectBounded(const jass::FileReport& report)
 {
     std::map<std::uint32_t, std::uint32_t> perLine;
-    for (const jasscheck::Diagnostic& error : report.errors) {
+    for (const jass::Diagnostic& error : report.errors) {
         if (error.line == 0 || error.line > report.lines + 1 || error.message.empty())
             std::abort();
-        if (++perLine[error.line] > jasscheck::Diagnostics::kMaxPerLine + 1)
+        if (++perLine[error.line] > jass::Diagnostics::kMaxPerLine + 1)
             std::abort();
     }
 }
@@ -49,19 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks how the rest is read: its low bits switch the optional checks on.
     const std::uint8_t mode = data[0];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    jasscheck::Session session;
+    jass::Session session;
     if (mode == 'T') {
-        const std::vector<jasscheck::FileReport> reports = session.loadLibraryTable(std::move(text));
+        const std::vector<jass::FileReport> reports = session.loadLibraryTable(std::move(text));
         const std::uint32_t rows = reports[0].lines + reports[1].lines;
-        for (const jasscheck::FileReport& report : reports) {
-            for (const jasscheck::Diagnostic& error : report.errors) {
+        for (const jass::FileReport& report : reports) {
+            for (const jass::Diagnostic& error : report.errors) {
                 if (error.line == 0 || error.line > rows)
                     std::abort();
             }
         }
         return 0;
     }
-    jasscheck::CheckOptions options;
+    jass::CheckOptions options;
     options.returnBug = mode & 1;
     options.shadow = mode & 2;
     options.filter = mode & 4;

@@ -1,14 +1,14 @@
 // Hostile input: random bytes, huge lines, deep nesting. Every run must end with a bounded report.
 #include "CheckerTestSupport.h"
 
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 FileReport checkText(std::string text)
@@ -161,4 +161,4 @@ TEST(BadInput, ManyUndeclaredNamesEachReported)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -2,7 +2,7 @@
 #include "CheckerTestSupport.h"
 
 #include "jasscheck/Report.h"
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 std::vector<std::string> caseNames()
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckerCase, ::testing::ValuesIn(caseNames()),
                          });
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

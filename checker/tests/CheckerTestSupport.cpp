@@ -1,7 +1,7 @@
 // Test helpers: files, the library table and rule tables.
 #include "CheckerTestSupport.h"
 
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 
 std::filesystem::path sourceDir() { return JASSCHECK_SOURCE_DIR; }
 std::filesystem::path casesDir() { return JASSCHECK_CASES_DIR; }
@@ -165,4 +165,4 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -1,8 +1,8 @@
 // Helpers shared by the checker tests: the library table, checking a script as input.j, expectations.
 #pragma once
 
-#include "jasscheck/CheckOptions.h"
-#include "jasscheck/Diagnostics.h"
+#include "jass/CheckOptions.h"
+#include "jass/Diagnostics.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 
 std::filesystem::path sourceDir();
 std::filesystem::path casesDir();
@@ -65,4 +65,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 TEST(DeclarationRules, Types)
@@ -222,4 +222,4 @@ TEST(DeclarationRules, TopLevelText)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,4 +170,4 @@ TEST_F(DriverFolder, CheckerThatStopsOnTheWayIsReportedAsAnError)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

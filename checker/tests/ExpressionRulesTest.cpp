@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 std::string inFunction(std::string_view body)
@@ -258,4 +258,4 @@ TEST(ExpressionRules, CallsAndCode)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -1,12 +1,12 @@
 // The lexer: literal forms, line ends, byte-order mark, annotations and character-level errors.
-#include "jasscheck/Lexer.h"
+#include "jass/Lexer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 struct Lexed {
@@ -169,4 +169,4 @@ TEST(Lexer, AnnotationRemembersItsLine)
 }
 
 } // namespace
-} // namespace jasscheck
+} // namespace jass

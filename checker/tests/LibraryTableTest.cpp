@@ -1,12 +1,12 @@
 // The built-in library: the declaration table, and the same library given as JASS files.
 #include "CheckerTestSupport.h"
 
-#include "jasscheck/LibraryTable.h"
-#include "jasscheck/Session.h"
+#include "jass/LibraryTable.h"
+#include "jass/Session.h"
 
 #include <gtest/gtest.h>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 TEST(LibraryTable, TheProductsTableDeclaresTheLibraryWithoutError)
@@ -84,4 +84,4 @@ TEST(LibraryTable, TheSameLibraryAsJassFilesChecksCleanlyAndGivesTheSameErrors)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

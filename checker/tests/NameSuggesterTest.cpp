@@ -1,5 +1,5 @@
 // "Did you mean": distances and the index of near spellings.
-#include "jasscheck/NameSuggester.h"
+#include "jass/NameSuggester.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 TEST(NameSuggester, EditDistanceCountsEditsAndSwapsIgnoringCase)
@@ -91,4 +91,4 @@ TEST(NameSuggester, ManyNamesAndQueriesStayIndexed)
 }
 
 } // namespace
-} // namespace jasscheck
+} // namespace jass

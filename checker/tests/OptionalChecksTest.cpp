@@ -1,11 +1,11 @@
 // The optional checks: +rb, +shadow and +filter, from the command line's options and from annotations.
 #include "CheckerTestSupport.h"
 
-#include "jasscheck/CheckOptions.h"
+#include "jass/CheckOptions.h"
 
 #include <gtest/gtest.h>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 constexpr std::string_view kReturnBugScript = "function H2I takes handle h returns integer\n"
@@ -141,4 +141,4 @@ TEST(OptionalChecks, FlagsReadAsTheCommandLineWritesThem)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 TEST(Report, StatusAndSummaryLines)
@@ -104,4 +104,4 @@ TEST(Runner, RunsFilesInOrderAgainstOneScopeAndSetsTheExitStatus)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace jasscheck::testing {
+namespace jass::testing {
 namespace {
 
 // Wraps body lines into a function that returns nothing; its first body line is line 2.
@@ -358,4 +358,4 @@ TEST(StatementRules, Returns)
 }
 
 } // namespace
-} // namespace jasscheck::testing
+} // namespace jass::testing

@@ -1,9 +1,9 @@
 // Conversion and operator rules, and the extends hierarchy behind them.
-#include "jasscheck/TypeRules.h"
+#include "jass/TypeRules.h"
 
 #include <gtest/gtest.h>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 using namespace builtin;
@@ -118,4 +118,4 @@ TEST(TypeTable, ExtendsFollowsLongChainsAndSiblings)
 }
 
 } // namespace
-} // namespace jasscheck
+} // namespace jass

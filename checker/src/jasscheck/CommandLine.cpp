@@ -1,7 +1,7 @@
 // Reading the jasscheck command line.
 #include "jasscheck/CommandLine.h"
 
-namespace jasscheck {
+namespace jass {
 
 std::string_view usageText()
 {
@@ -58,4 +58,4 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
     return line;
 }
 
-} // namespace jasscheck
+} // namespace jass

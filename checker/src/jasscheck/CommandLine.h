@@ -1,14 +1,14 @@
 // The jasscheck command line: files in order, "-" for standard input, +NAME/-NAME flags, the library table.
 #pragma once
 
-#include "jasscheck/CheckOptions.h"
+#include "jass/CheckOptions.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 struct CommandLine {
     struct Input {
@@ -28,4 +28,4 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 // The usage text for --help and usage errors.
 std::string_view usageText();
 
-} // namespace jasscheck
+} // namespace jass

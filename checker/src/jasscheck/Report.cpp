@@ -4,7 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 std::string successLine(std::uint64_t lines, const std::string& name)
@@ -47,4 +47,4 @@ void appendSummary(std::string& out, std::uint64_t totalLines, std::uint64_t tot
         out += "Parse failed: " + errorCount(totalErrors) + " total\n";
 }
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,12 +1,12 @@
 // The report text: error lines, a status line per file and the summary line, as the editor reads them.
 #pragma once
 
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <cstdint>
 #include <string>
 
-namespace jasscheck {
+namespace jass {
 
 // Appends the file's error lines ("NAME:LINE:COLUMN: message") and its status line:
 // "Parse successful: %8d lines: NAME" or "NAME failed with N error" / "N errors".
@@ -16,4 +16,4 @@ void appendFileReport(std::string& out, const FileReport& report);
 // "Parse failed: N error total" / "N errors total".
 void appendSummary(std::string& out, std::uint64_t totalLines, std::uint64_t totalErrors);
 
-} // namespace jasscheck
+} // namespace jass

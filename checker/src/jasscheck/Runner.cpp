@@ -2,13 +2,13 @@
 #include "jasscheck/Runner.h"
 
 #include "jasscheck/Report.h"
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 
-namespace jasscheck {
+namespace jass {
 
 bool readWholeStream(std::FILE* stream, std::string& bytes, std::string& reason)
 {
@@ -85,4 +85,4 @@ int runCommandLine(const CommandLine& commandLine, const std::function<void(std:
     return totalErrors == 0 ? 0 : 1;
 }
 
-} // namespace jasscheck
+} // namespace jass

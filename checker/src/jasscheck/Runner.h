@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace jasscheck {
+namespace jass {
 
 // Reads a whole file; on failure returns false with the reason.
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason);
@@ -18,4 +18,4 @@ bool readWholeStream(std::FILE* stream, std::string& bytes, std::string& reason)
 // status: 0 when no input has an error, 1 otherwise.
 int runCommandLine(const CommandLine& commandLine, const std::function<void(std::string_view)>& write);
 
-} // namespace jasscheck
+} // namespace jass

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace jasscheck {
+namespace jass {
 
 using NameId = std::uint32_t;
 inline constexpr std::uint32_t kNone = UINT32_MAX;
@@ -120,4 +120,4 @@ inline constexpr KeywordEntry kKeywords[] = {
     {"type", TokenKind::KwType},
 };
 
-} // namespace jasscheck
+} // namespace jass

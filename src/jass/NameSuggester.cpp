@@ -1,11 +1,11 @@
 // The near-spelling index behind "did you mean".
-#include "jasscheck/NameSuggester.h"
+#include "jass/NameSuggester.h"
 
 #include <algorithm>
 #include <array>
 #include <numeric>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -127,4 +127,4 @@ NameId NameSuggester::suggest(NameTable& names, std::string_view spelling, const
     return best;
 }
 
-} // namespace jasscheck
+} // namespace jass

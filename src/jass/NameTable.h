@@ -1,13 +1,13 @@
 // Interned names: every identifier and keyword spelled once, with what the scope binds to it.
 #pragma once
 
-#include "jasscheck/Token.h"
+#include "jass/Token.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 // What one spelling stands for. Keeping the bindings beside the spelling means a single hash
 // lookup in the lexer answers "keyword? type? function? global? local?" for the whole run.
@@ -46,4 +46,4 @@ private:
     std::uint64_t mask_ = 0;
 };
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,11 +1,11 @@
 // Reading the declaration table into the scope.
-#include "jasscheck/LibraryTable.h"
+#include "jass/LibraryTable.h"
 
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
 #include <string>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 std::vector<std::string_view> split(std::string_view text, char separator)
@@ -194,4 +194,4 @@ std::vector<FileReport> declareLibraryTable(Scope& scope, std::string_view text)
     return reports;
 }
 
-} // namespace jasscheck
+} // namespace jass

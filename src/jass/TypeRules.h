@@ -1,12 +1,12 @@
 // Which values fit where, and what the operators make of their operands.
 #pragma once
 
-#include "jasscheck/Token.h"
-#include "jasscheck/TypeTable.h"
+#include "jass/Token.h"
+#include "jass/TypeTable.h"
 
 #include <string>
 
-namespace jasscheck {
+namespace jass {
 
 // Assignment, argument and initialiser rule: same type, an upcast along extends, integer to real,
 // or null to anything but boolean.
@@ -28,4 +28,4 @@ OperatorResult unaryResult(const TypeTable& types, TokenKind op, TypeId operand)
 // The name of a type as messages show it.
 std::string typeName(const TypeTable& types, TypeId type);
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,7 +1,7 @@
 // The conversion and operator rules of JASS.
-#include "jasscheck/TypeRules.h"
+#include "jass/TypeRules.h"
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 using namespace builtin;
@@ -135,4 +135,4 @@ OperatorResult unaryResult(const TypeTable& types, TokenKind op, TypeId operand)
     return {Error, "Unary " + opName(op) + " needs an integer or real operand, not " + typeName(types, operand)};
 }
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,10 +1,10 @@
 // Checks one file in a single pass: parses it line by line and checks names and types as it goes.
 #pragma once
 
-#include "jasscheck/CheckOptions.h"
-#include "jasscheck/Diagnostics.h"
-#include "jasscheck/Lexer.h"
-#include "jasscheck/Scope.h"
+#include "jass/CheckOptions.h"
+#include "jass/Diagnostics.h"
+#include "jass/Lexer.h"
+#include "jass/Scope.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 // The checker keeps no recursion whose depth follows the input except the expression parser, which
 // stops with an error past this nesting depth (parentheses, calls, unary operators).
@@ -189,4 +189,4 @@ private:
     NameId aliasName_;
 };
 
-} // namespace jasscheck
+} // namespace jass

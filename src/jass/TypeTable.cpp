@@ -1,7 +1,7 @@
 // Type declarations and ancestor queries over the extends hierarchy.
-#include "jasscheck/TypeTable.h"
+#include "jass/TypeTable.h"
 
-namespace jasscheck {
+namespace jass {
 
 TypeTable::TypeTable(NameTable& names)
 {
@@ -41,4 +41,4 @@ bool TypeTable::extends(TypeId derived, TypeId base) const
     return at == base;
 }
 
-} // namespace jasscheck
+} // namespace jass

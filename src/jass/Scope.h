@@ -1,9 +1,9 @@
 // The one scope a run shares across its files: names, types, functions, globals and the texts they live in.
 #pragma once
 
-#include "jasscheck/NameSuggester.h"
-#include "jasscheck/NameTable.h"
-#include "jasscheck/TypeTable.h"
+#include "jass/NameSuggester.h"
+#include "jass/NameTable.h"
+#include "jass/TypeTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 using FunctionId = std::uint32_t;
 using GlobalId = std::uint32_t;
@@ -83,4 +83,4 @@ private:
     std::uint32_t stamp_ = 0;
 };
 
-} // namespace jasscheck
+} // namespace jass

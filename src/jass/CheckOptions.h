@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace jasscheck {
+namespace jass {
 
 struct CheckOptions {
     bool returnBug = false; // +rb: only a body's last return is type-checked, as old game versions did
@@ -20,4 +20,4 @@ bool applyFlag(std::string_view flag, CheckOptions& options);
 // since the annotation is still a comment.
 void applyAnnotation(std::string_view text, CheckOptions& options);
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,15 +1,15 @@
 // One checker run: files checked in order against one shared scope, each giving its own report.
 #pragma once
 
-#include "jasscheck/CheckOptions.h"
-#include "jasscheck/Diagnostics.h"
-#include "jasscheck/Scope.h"
+#include "jass/CheckOptions.h"
+#include "jass/Diagnostics.h"
+#include "jass/Scope.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 struct FileReport {
     std::string name;
@@ -35,4 +35,4 @@ private:
     Scope scope_;
 };
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,9 +1,9 @@
 // The file checker's function bodies: locals, statements, blocks and the return rules.
-#include "jasscheck/FileChecker.h"
+#include "jass/FileChecker.h"
 
-#include "jasscheck/TypeRules.h"
+#include "jass/TypeRules.h"
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 std::string_view kindName(bool isIf) { return isIf ? "if" : "loop"; }
@@ -516,4 +516,4 @@ void FileChecker::abandonFunction(const Token& at)
     section_ = Section::Top;
 }
 
-} // namespace jasscheck
+} // namespace jass

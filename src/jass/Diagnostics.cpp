@@ -1,9 +1,9 @@
 // Collecting and ordering one file's errors.
-#include "jasscheck/Diagnostics.h"
+#include "jass/Diagnostics.h"
 
 #include <algorithm>
 
-namespace jasscheck {
+namespace jass {
 
 void Diagnostics::report(std::uint32_t line, std::uint32_t column, std::string message)
 {
@@ -28,4 +28,4 @@ std::vector<Diagnostic> Diagnostics::takeSorted()
     return std::move(items_);
 }
 
-} // namespace jasscheck
+} // namespace jass

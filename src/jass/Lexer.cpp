@@ -1,10 +1,10 @@
 // The JASS lexer: one forward pass over the bytes, no allocation per token.
-#include "jasscheck/Lexer.h"
+#include "jass/Lexer.h"
 
 #include <string>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -321,4 +321,4 @@ Token Lexer::lexUnknown(const char* start)
     return make(TokenKind::Invalid, start, line_, lineStart_);
 }
 
-} // namespace jasscheck
+} // namespace jass

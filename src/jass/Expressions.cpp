@@ -1,10 +1,10 @@
 // The file checker's expressions: parsing with bounded nesting, and the type of every operand.
-#include "jasscheck/FileChecker.h"
+#include "jass/FileChecker.h"
 
-#include "jasscheck/GlobalsInitHazards.h"
-#include "jasscheck/TypeRules.h"
+#include "jass/GlobalsInitHazards.h"
+#include "jass/TypeRules.h"
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 int precedence(TokenKind kind)
@@ -429,4 +429,4 @@ void FileChecker::undeclaredFunction(const Token& name)
     report(name, std::move(message));
 }
 
-} // namespace jasscheck
+} // namespace jass

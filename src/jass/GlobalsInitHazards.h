@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace jasscheck {
+namespace jass {
 
 struct GlobalsInitHazard {
     std::string_view native;
@@ -25,4 +25,4 @@ inline std::string_view globalsInitHazard(std::string_view native)
     return {};
 }
 
-} // namespace jasscheck
+} // namespace jass

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 struct Diagnostic {
     std::uint32_t line = 0;
@@ -48,4 +48,4 @@ private:
     bool muted_ = false;
 };
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,7 +1,7 @@
 // Reading +NAME / -NAME flags.
-#include "jasscheck/CheckOptions.h"
+#include "jass/CheckOptions.h"
 
-namespace jasscheck {
+namespace jass {
 
 bool applyFlag(std::string_view flag, CheckOptions& options)
 {
@@ -35,4 +35,4 @@ void applyAnnotation(std::string_view text, CheckOptions& options)
     }
 }
 
-} // namespace jasscheck
+} // namespace jass

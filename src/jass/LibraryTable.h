@@ -1,12 +1,12 @@
 // Declares the game's library (common.j and Blizzard.j) from the declaration table jass-api.tsv.
 #pragma once
 
-#include "jasscheck/Scope.h"
+#include "jass/Scope.h"
 
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 struct FileReport;
 
@@ -23,4 +23,4 @@ inline constexpr std::string_view kCommonPartName = "common.j";
 inline constexpr std::string_view kBlizzardPartName = "Blizzard.j";
 inline constexpr std::string_view kTablePartSuffix = " (from jass-api.tsv)";
 
-} // namespace jasscheck
+} // namespace jass

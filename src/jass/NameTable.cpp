@@ -1,7 +1,7 @@
 // Open-addressing intern table for names.
-#include "jasscheck/NameTable.h"
+#include "jass/NameTable.h"
 
-namespace jasscheck {
+namespace jass {
 
 std::uint64_t hashName(std::string_view text)
 {
@@ -60,4 +60,4 @@ void NameTable::grow()
     mask_ = mask;
 }
 
-} // namespace jasscheck
+} // namespace jass

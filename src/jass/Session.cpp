@@ -1,12 +1,12 @@
 // Running the file checker over the files of a run.
-#include "jasscheck/Session.h"
+#include "jass/Session.h"
 
-#include "jasscheck/FileChecker.h"
-#include "jasscheck/LibraryTable.h"
+#include "jass/FileChecker.h"
+#include "jass/LibraryTable.h"
 
 #include <limits>
 
-namespace jasscheck {
+namespace jass {
 
 FileReport Session::check(std::string name, std::string text, const CheckOptions& options)
 {
@@ -38,4 +38,4 @@ FileReport Session::unreadable(std::string name, std::string reason)
     return report;
 }
 
-} // namespace jasscheck
+} // namespace jass

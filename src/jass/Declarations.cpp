@@ -1,10 +1,10 @@
 // The file checker's declarations: types, the globals block, natives and function headers.
-#include "jasscheck/FileChecker.h"
+#include "jass/FileChecker.h"
 
-#include "jasscheck/GlobalsInitHazards.h"
-#include "jasscheck/TypeRules.h"
+#include "jass/GlobalsInitHazards.h"
+#include "jass/TypeRules.h"
 
-namespace jasscheck {
+namespace jass {
 
 bool FileChecker::isReservedName(const Token& name)
 {
@@ -339,4 +339,4 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
     endLine();
 }
 
-} // namespace jasscheck
+} // namespace jass

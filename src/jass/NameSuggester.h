@@ -1,14 +1,14 @@
 // "Did you mean" for undeclared names, from an index of near spellings instead of a scan of all names.
 #pragma once
 
-#include "jasscheck/NameTable.h"
+#include "jass/NameTable.h"
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 // Every declared name is indexed under its lower-case spelling and each spelling with one
 // character left out. Two names within one edit (or one substitution or swap) share a key, so a
@@ -43,4 +43,4 @@ private:
 // Optimal string alignment distance (edits plus swaps of neighbours), ignoring case.
 std::uint32_t editDistance(std::string_view a, std::string_view b);
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,7 +1,7 @@
 // Spelling of token kinds for messages.
-#include "jasscheck/Token.h"
+#include "jass/Token.h"
 
-namespace jasscheck {
+namespace jass {
 
 std::string_view describeKind(TokenKind kind)
 {
@@ -38,4 +38,4 @@ std::string_view describeKind(TokenKind kind)
     }
 }
 
-} // namespace jasscheck
+} // namespace jass

@@ -1,9 +1,9 @@
 // The file checker's line loop, token handling and top level of a file.
-#include "jasscheck/FileChecker.h"
+#include "jass/FileChecker.h"
 
 #include <algorithm>
 
-namespace jasscheck {
+namespace jass {
 namespace {
 
 // "Function" for "function": the keyword a name would be if case did not matter, or empty.
@@ -221,4 +221,4 @@ void FileChecker::finishAtEnd()
     section_ = Section::Top;
 }
 
-} // namespace jasscheck
+} // namespace jass

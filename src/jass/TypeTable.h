@@ -1,13 +1,13 @@
 // The JASS types of a run: the built-in ones and every declared handle type with its parent.
 #pragma once
 
-#include "jasscheck/NameTable.h"
+#include "jass/NameTable.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace jasscheck {
+namespace jass {
 
 using TypeId = std::uint32_t;
 
@@ -59,4 +59,4 @@ private:
     std::vector<Entry> types_;
 };
 
-} // namespace jasscheck
+} // namespace jass

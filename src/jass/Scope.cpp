@@ -1,7 +1,7 @@
 // Declaring into the shared scope.
-#include "jasscheck/Scope.h"
+#include "jass/Scope.h"
 
-namespace jasscheck {
+namespace jass {
 
 std::string_view Scope::keep(std::string text)
 {
@@ -50,4 +50,4 @@ std::string Scope::describeOrigin(Origin origin, std::uint32_t currentFile) cons
     return "in " + file.name + " line " + std::to_string(origin.line);
 }
 
-} // namespace jasscheck
+} // namespace jass

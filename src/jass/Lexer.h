@@ -1,14 +1,14 @@
 // Splits one file's JASS text into tokens and reports what is wrong at the character level.
 #pragma once
 
-#include "jasscheck/Diagnostics.h"
-#include "jasscheck/NameTable.h"
-#include "jasscheck/Token.h"
+#include "jass/Diagnostics.h"
+#include "jass/NameTable.h"
+#include "jass/Token.h"
 
 #include <cstdint>
 #include <string_view>
 
-namespace jasscheck {
+namespace jass {
 
 class Lexer {
 public:
@@ -54,4 +54,4 @@ private:
     Diagnostics& diagnostics_;
 };
 
-} // namespace jasscheck
+} // namespace jass
