@@ -12,5 +12,7 @@ int runTokens(const Args &args); // tokens [--single-quote] [--asm-comments] < t
 int runEdit(const Args &args);   // edit < script
 int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
+int runOutline(const Args &args);    // outline < script
+int runDefinition(const Args &args); // definition LINE COLUMN < script
 
 } // namespace qm::probe

@@ -19,6 +19,9 @@ constexpr Subcommand kSubcommands[] = {
     {"edit", qm::probe::runEdit, "edit < SCRIPT   run editor commands, one a line"},
     {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
     {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
+    {"outline", qm::probe::runOutline, "outline < FILE   one declaration a line: KIND NAME LINE COLUMN SIGNATURE"},
+    {"definition", qm::probe::runDefinition,
+     "definition LINE COLUMN < FILE   where the name there leads: LINE COLUMN, library NAME or none"},
 };
 
 int usage()
