@@ -1,5 +1,6 @@
 // Grouping and filtering a script's declarations for the Outline page.
 #include "aids/OutlineModel.h"
+#include "jass/ScriptIndex.h"
 
 #include "aids/FunctionBrowser.h"
 

@@ -1,11 +1,14 @@
 // The Outline page's contents without widgets: a script's globals, natives and functions in groups, narrowed by a filter.
 #pragma once
 
-#include "jass/ScriptIndex.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace jass {
+class ScriptIndex;
+}
 
 namespace qm {
 

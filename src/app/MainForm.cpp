@@ -1,8 +1,11 @@
 // The main window's set-up step, its document commands and the hooks the other parts fill.
 #include "MainForm.h"
 
+#include "DocumentIndexer.h"
 #include "ErrorGuard.h"
+#include "HistoryFollower.h"
 #include "aids/FunctionBrowser.h"
+#include "aids/NavigationHistory.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
 #include "SyntaxCheckHost.h"
@@ -40,6 +43,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createComponents();
     createSyntaxCheck();
     createCompletion();
+    createNavigation();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{

@@ -1,6 +1,10 @@
 // The main window's side of the syntax check: its timers, error list and editor serve the check cycle and the error navigation.
 #include "MainForm.h"
 
+#include "editor/model/TextPos.h"
+
+#include "editor/model/EditorModel.h"
+
 #include "SyntaxCheckHost.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
@@ -51,7 +55,11 @@ void TMainForm::SyntaxErrorHighlight1Click()
 
 void TMainForm::errorsDblClick()
 {
+    // An error jump is a place to come back to with Back.
+    const TextPos from = EditModel().caret();
     errorNavigation_->errorsDblClick();
+    if (EditModel().caret() != from)
+        RecordJump(from, EditModel().caret());
 }
 
 void TMainForm::EditSpecialLineColors(int line, bool &Special, TColor &FG, TColor &BG)

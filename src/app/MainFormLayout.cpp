@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "ErrorGuard.h"
+#include "OutlinePage.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
 #include "controls/Panel.h"
@@ -150,6 +151,8 @@ void TMainForm::createRightHandPane(QWidget *client)
     functions->addWidget(Panel3);
     functions->addWidget(fnc, 1);
 
+    Outline = new OutlinePage(nullptr);
+
     // No tab leads to this page and nothing else selects it; it is kept as the form defines it.
     GUItoJass = plainPanel(nullptr);
     TreeView1 = new QTreeWidget(GUItoJass);
@@ -159,10 +162,12 @@ void TMainForm::createRightHandPane(QWidget *client)
     column(GUItoJass)->addWidget(TreeView1, 1);
 
     RightHand->AddPage("Functions", Functions);
+    RightHand->AddPage("Outline", Outline); // the bar's second caption switches to the second page
     RightHand->AddPage("GUI to Jass", GUItoJass);
 
     TStringList captions;
     captions.add("Functions");
+    captions.add("Outline");
     PanelBar2->SetCaptions(captions);
     PanelBar2->SetCaption("Functions");
     PanelBar2->SetNotebook(RightHand);

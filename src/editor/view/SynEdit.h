@@ -62,6 +62,8 @@ public:
 
     // Called once for every painted line at every paint, with the line number from 1.
     TSpecialLineColorsEvent OnSpecialLineColors;
+    // A left click with Ctrl held outside the selection, once the caret stands where it fell.
+    std::function<void(TextPos at)> OnCtrlClick;
 
     // ---- Key hooks (the completion components join here) ----
     // Key-down hooks see every key before the keystroke table; key-press hooks see the character of

@@ -62,6 +62,9 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
         {form->Cut2, "&Cut", 0, false, true},
         {form->Copy2, "&Copy", 0, false, true},
         {form->Paste2, "&Paste", 0, false, true},
+        {form->GoToDefinition1, "Go to &Definition", 123, false, true},
+        {form->Back1, "&Back", 32805, false, true},
+        {form->Forward1, "&Forward", 32807, false, true},
         {form->SyntaxCheck1, "&Syntax Check", 117, false, true},
         {form->AutoSyntaxCheck1, "&Auto Syntax Check", 0, true, true},
         {form->SyntaxErrorHighlight1, "Syntax Error Highlight", 0, true, true},
@@ -80,6 +83,7 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
 
     std::vector<std::pair<TShortCut, QAction *>> expectedShortcuts{
         {16463, form->Open1}, {16467, form->Save1}, {16507, form->Saveas1}, {32883, form->Quit1},
+        {123, form->GoToDefinition1}, {32805, form->Back1}, {32807, form->Forward1},
         {117, form->SyntaxCheck1}, {119, form->idyCode1}};
     EXPECT_EQ(form->MenuShortcuts(), expectedShortcuts);
 }
@@ -95,7 +99,8 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
     EXPECT_EQ(titles(form->MainMenu1), (std::vector<QString>{"&File", "&Edit", "&Tools", "&Help"}));
     EXPECT_EQ(form->File1->actions(),
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
-    EXPECT_EQ(form->Edit1->actions(), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
+    EXPECT_EQ(form->Edit1->actions(), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2, form->N3,
+                                                        form->GoToDefinition1, form->Back1, form->Forward1}));
     EXPECT_EQ(form->ools1->actions(), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
                                                         form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
     const QList<QAction *> tools = form->ools1->actions();
