@@ -28,8 +28,9 @@ std::optional<TextPos> NavigationHistory::back(TextPos current)
 {
     if (places_.empty())
         return std::nullopt;
-    if (places_[current_] != current) {
-        // The caret wandered off after the last jump: come back here on Forward.
+    if (places_[current_].line != current.line) {
+        // The caret went to another line after the last jump: come back here on Forward. A move
+        // within the line (typing at the target, say) still counts as being at the place.
         push(current);
     }
     if (current_ == 0)

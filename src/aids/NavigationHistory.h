@@ -20,7 +20,8 @@ public:
     void recordJump(TextPos from, TextPos to);
 
     // Where Back leads from the caret at `current` (none at the start of the history). Going back
-    // from somewhere else than the current place first remembers that place, so Forward returns to it.
+    // from another line than the current place's first remembers where the caret is, so Forward
+    // returns to it.
     std::optional<TextPos> back(TextPos current);
     std::optional<TextPos> forward(TextPos current);
     bool canGoBack() const { return current_ > 0; }

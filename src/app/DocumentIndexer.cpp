@@ -57,11 +57,13 @@ void DocumentIndexer::startBuild()
     if (current())
         return;
     building_ = true;
-    // The snapshot is the one copy of the text the worker reads; the document stays free to change.
-    std::string snapshot = model_.saveToBytes();
+    // The snapshot is the one copy of the lines the worker reads; the document stays free to change.
+    auto snapshot = std::make_shared<const LineStore>(model_.snapshotLines());
     const std::uint64_t generation = generation_;
-    worker_.start([this, snapshot = std::move(snapshot), library = library_, generation]() mutable {
-        auto built = std::make_shared<const jass::ScriptIndex>(jass::ScriptIndex::build(std::move(snapshot), library));
+    worker_.start([this, snapshot = std::move(snapshot), library = library_, generation] {
+        std::string text;
+        snapshot->appendText(text, "\n");
+        auto built = std::make_shared<const jass::ScriptIndex>(jass::ScriptIndex::build(std::move(text), library));
         QMetaObject::invokeMethod(
             this, [this, built = std::move(built), generation] { buildFinished(built, generation); },
             Qt::QueuedConnection);

@@ -93,6 +93,10 @@ TEST(NavigationHistoryTest, GoingBackFromElsewhereComesBackThereOnForward)
     EXPECT_EQ(history.back({20, 1}), (TextPos{10, 1}));
     EXPECT_EQ(history.forward({10, 1}), (TextPos{20, 1}));
     EXPECT_EQ(history.forward({20, 1}), (TextPos{25, 4}));
+
+    NavigationHistory typedAtTheTarget;
+    typedAtTheTarget.recordJump({10, 1}, {20, 1});
+    EXPECT_EQ(typedAtTheTarget.back({20, 6}), (TextPos{10, 1})) << "moving within the target's line is no new place";
 }
 
 TEST(NavigationHistoryTest, PlacesFollowTheirTextWhenLinesComeAndGo)
