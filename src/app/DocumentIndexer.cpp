@@ -60,9 +60,10 @@ void DocumentIndexer::startBuild()
     // The snapshot is the one copy of the lines the worker reads; the document stays free to change.
     auto snapshot = std::make_shared<const LineStore>(model_.snapshotLines());
     const std::uint64_t generation = generation_;
-    worker_.start([this, snapshot = std::move(snapshot), library = library_, generation] {
+    worker_.start([this, snapshot = std::move(snapshot), library = library_, generation]() mutable {
         std::string text;
         snapshot->appendText(text, "\n");
+        snapshot.reset(); // the lines are in the text now; no need to hold both while the index grows
         auto built = std::make_shared<const jass::ScriptIndex>(jass::ScriptIndex::build(std::move(text), library));
         QMetaObject::invokeMethod(
             this, [this, built = std::move(built), generation] { buildFinished(built, generation); },
