@@ -168,12 +168,23 @@ TEST(DeclarationRules, NativesAndFunctionHeaders)
          "function BJDebugMsg takes string s returns nothing\n"
          "endfunction\n",
          {{1, "already a function in the game's library (Blizzard.j)"}}},
-        {"parameters: unknown type, a name twice, a type's name",
-         "function P takes untit a, integer b, real b, integer unit returns nothing\n"
+        {"parameters: unknown type, a name twice",
+         "function P takes untit a, integer b, real b returns nothing\n"
          "endfunction\n",
-         {{1, "Undefined type untit; did you mean unit?"},
-          {1, "Parameter b is named twice"},
-          {1, "unit is a type and cannot name a parameter"}}},
+         {{1, "Undefined type untit; did you mean unit?"}, {1, "Parameter b is named twice"}}},
+        {"a parameter may take a type's name, which then names no type in the function",
+         "function P takes effect effect, integer unit, unit u returns nothing\n"
+         "    local effect sfx = effect\n"
+         "    local integer effect = 0\n"
+         "endfunction\n",
+         {{1, "unit names a parameter of this function, so it cannot name the type unit again"},
+          {2, "effect names a parameter of this function, so it cannot name the type effect again"},
+          {3, "effect is already a parameter of this function"}}},
+        {"a global cannot take a type's name",
+         "globals\n"
+         "    effect effect = null\n"
+         "endglobals\n",
+         {{2, "Cannot declare global effect: the name is already a type in the game's library (common.j)"}}},
         {"alias is reserved",
          "function alias takes nothing returns nothing\n"
          "endfunction\n",

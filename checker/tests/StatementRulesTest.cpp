@@ -47,10 +47,24 @@ TEST(StatementRules, Locals)
          {{2, "Local variables cannot be constant"},
           {3, "Missing local: a local declaration begins with local"},
           {4, "Local variables cannot be constant"}}},
-        {"a local cannot take a type's name",
+        {"a local may take a type's name; the type is then gone until the function ends",
          inFunction("    local integer unit = 0\n"
-                    "    local unit u = null\n"),
-         {{2, "unit is a type and cannot name a variable"}}},
+                    "    local unit u = null\n"
+                    "    local effect effect = null\n"
+                    "    local effect sfx = effect\n"
+                    "    set unit = unit + 1\n"),
+         {{3, "unit names a local of this function since line 2, so it cannot name the type unit again in this "
+              "function"},
+          {5, "effect names a local of this function since line 4, so it cannot name the type effect again"}}},
+        {"the type is back in the next function",
+         "function A takes nothing returns nothing\n"
+         "    local effect effect = null\n"
+         "endfunction\n"
+         "function B takes effect e returns effect\n"
+         "    local effect sfx = e\n"
+         "    return sfx\n"
+         "endfunction\n",
+         {}},
         {"array locals are not initialised, code arrays not allowed",
          inFunction("    local integer array a = 0\n"
                     "    local code array c\n"),

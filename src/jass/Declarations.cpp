@@ -26,6 +26,17 @@ void FileChecker::undefinedType(const Token& name)
     report(name, std::move(message));
 }
 
+void FileChecker::reportTypeHiddenByVariable(const Token& typeToken, const Local& variable)
+{
+    // The game lets a local or parameter take a type's name, but from there on to the end of the
+    // function the name means the variable.
+    const std::string name = nameOf(typeToken);
+    report(typeToken, name + " names " +
+                          (variable.isParameter ? "a parameter of this function"
+                                                : "a local of this function since line " + std::to_string(variable.line)) +
+                          ", so it cannot name the type " + name + " again in this function");
+}
+
 bool FileChecker::parseTypeName(TypeId& type, std::string_view what)
 {
     if (tok_.kind != TokenKind::Identifier) {
@@ -33,6 +44,10 @@ bool FileChecker::parseTypeName(TypeId& type, std::string_view what)
         return false;
     }
     type = scope_.names[tok_.name].type;
+    if (section_ == Section::Function && type != kNone) {
+        if (const Local* variable = findLocal(tok_.name))
+            reportTypeHiddenByVariable(tok_, *variable);
+    }
     if (type == kNone) {
         undefinedType(tok_);
         type = builtin::Error;
@@ -235,12 +250,14 @@ bool FileChecker::parseSignature(Signature& signature)
     } else {
         for (;;) {
             TypeId type = builtin::Error;
+            const Token typeToken = tok_;
             if (!parseTypeName(type, "for the parameter"))
                 return false;
             if (tok_.kind != TokenKind::Identifier) {
                 syntaxError(tok_, "Expected the parameter's name, found " + describeToken(tok_));
                 return false;
             }
+            signature.parameterTypeTokens.push_back(typeToken);
             signature.parameters.push_back({tok_.name, type});
             signature.parameterTokens.push_back(tok_);
             advance();
@@ -323,10 +340,8 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
             report(name, "Parameter " + nameOf(name) + " is named twice");
             continue;
         }
-        if (info.type != kNone) {
-            report(name, nameOf(name) + " is a type and cannot name a parameter");
-            continue;
-        }
+        if (const Local* earlier = findLocal(signature.parameterTypeTokens[i].name))
+            reportTypeHiddenByVariable(signature.parameterTypeTokens[i], *earlier);
         if (isReservedName(name))
             continue;
         if (functionOptions_.shadow && info.global != kNone)

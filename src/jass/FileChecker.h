@@ -70,6 +70,7 @@ private:
         TypeId returns = builtin::Nothing;
         std::vector<Parameter> parameters;
         std::vector<Token> parameterTokens;
+        std::vector<Token> parameterTypeTokens;
     };
 
     // Tokens and lines (FileChecker.cpp)
@@ -108,6 +109,7 @@ private:
     bool claimGlobalName(const Token& name, std::string_view what);
     bool isReservedName(const Token& name);
     void undefinedType(const Token& name);
+    void reportTypeHiddenByVariable(const Token& typeToken, const Local& variable);
 
     // Function bodies (Statements.cpp)
     void functionLine();

@@ -150,9 +150,6 @@ void FileChecker::parseLocal(const Token& start)
                                           : nameOf(name) + " is already declared in this function on line " +
                                                 std::to_string(earlier->line));
         fresh = false;
-    } else if (info.type != kNone) {
-        report(name, nameOf(name) + " is a type and cannot name a variable");
-        fresh = false;
     } else if (isReservedName(name)) {
         fresh = false;
     } else if (functionOptions_.shadow && info.global != kNone) {
