@@ -23,9 +23,27 @@ TEST(DeclarationRules, Types)
          "type unit extends handle\n"
          "type integer extends handle\n",
          {{1, "already a type in the game's library (common.j)"}, {2, "already a built-in type"}}},
-        {"only handle types can be extended",
-         "type counter extends integer\n",
-         {{1, "Only handle types can be extended; integer is not one"}}},
+        {"a type extending integer is a second name for integer",
+         "type counter extends integer\n"
+         "type ticks extends counter\n"
+         "type counter extends handle\n"
+         "globals\n"
+         "    counter c = 5\n"
+         "    integer i = c + 1\n"
+         "    real r = c\n"
+         "    counter u = null\n"
+         "    string s = c\n"
+         "endglobals\n"
+         "function F takes ticks t returns counter\n"
+         "    return t * 2\n"
+         "endfunction\n",
+         {{3, "Cannot declare type counter: the name is already a name for integer"},
+          {9, "Cannot assign integer to s (string); convert with I2S"}}},
+        {"only handle types and integer can be extended",
+         "type word extends string\n"
+         "type ratio extends real\n",
+         {{1, "Only handle types and integer can be extended; string is neither"},
+          {2, "Only handle types and integer can be extended; real is neither"}}},
         {"an unknown parent is reported with a suggestion",
          "type mytype extends untit\n",
          {{1, "Undefined type untit; did you mean unit?"}}},

@@ -71,7 +71,9 @@ bool FileChecker::claimGlobalName(const Token& name, std::string_view what)
         already = "a global " + scope_.describeOrigin(scope_.globals[info.global].origin, file_);
     if (already.empty())
         return true;
-    if (info.type != kNone && info.type <= builtin::Handle)
+    if (info.type != kNone && scope_.types.name(info.type) != info.text)
+        already = "a name for " + std::string(scope_.types.name(info.type));
+    else if (info.type != kNone && info.type <= builtin::Handle)
         already = "a built-in type";
     report(name, "Cannot declare " + std::string(what) + " " + nameOf(name) + ": the name is already " + already);
     return false;
@@ -102,12 +104,18 @@ void FileChecker::parseTypeDeclaration()
         endLine();
         return;
     }
-    if (parent != builtin::Error && !scope_.types.isHandle(parent)) {
-        report(parentToken, "Only handle types can be extended; " + nameOf(parentToken) + " is not one");
+    // The game takes "type NAME extends integer" as a second name for integer.
+    const bool isIntegerName = parent == builtin::Integer;
+    if (parent != builtin::Error && !isIntegerName && !scope_.types.isHandle(parent)) {
+        report(parentToken, "Only handle types and integer can be extended; " + nameOf(parentToken) + " is neither");
         parent = builtin::Error;
     }
-    if (claimGlobalName(name, "type"))
-        scope_.declareType(name.name, parent == builtin::Error ? builtin::Handle : parent, {file_, name.line});
+    if (claimGlobalName(name, "type")) {
+        if (isIntegerName)
+            scope_.nameType(name.name, builtin::Integer);
+        else
+            scope_.declareType(name.name, parent == builtin::Error ? builtin::Handle : parent, {file_, name.line});
+    }
     endLine();
 }
 
