@@ -311,6 +311,10 @@ void FileChecker::parseNative(const Token& start, bool isConstant)
 void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
 {
     seenFunction_ = true;
+    // Taken before the header is read: a comment at the end of the header line is an annotation too
+    // and must not replace the one on the line before.
+    const bool annotated = lexer_.annotationLine() != 0 && lexer_.annotationLine() + 1 == start.line;
+    const std::string_view annotation = lexer_.annotationText();
     Signature signature;
     const bool complete = parseSignature(signature);
 
@@ -322,8 +326,8 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
     functionReturns_ = complete ? signature.returns : builtin::Error;
     functionIsConstant_ = isConstant;
     functionOptions_ = fileOptions_;
-    if (lexer_.annotationLine() != 0 && lexer_.annotationLine() + 1 == start.line)
-        applyAnnotation(lexer_.annotationText(), functionOptions_);
+    if (annotated)
+        applyAnnotation(annotation, functionOptions_);
     statementSeen_ = false;
     locals_.clear();
     blocks_.clear();
