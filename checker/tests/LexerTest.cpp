@@ -91,6 +91,24 @@ TEST(Lexer, ByteOrderMarkIsSkipped)
     EXPECT_EQ(diagnostics.count(), 0u);
 }
 
+TEST(Lexer, ByteOrderMarksAreWhitespaceAnywhere)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const Lexed lexed = lex("call F(" + bom + "1)" + bom + "\n" + bom + "\tfoo" + bom + "bar");
+    const std::vector<std::string> spellings = {"call", "F", "(", "1", ")", "\n", "foo", "bar"};
+    EXPECT_EQ(lexed.spellings, spellings);
+    EXPECT_EQ(lexed.lines.back(), 2u);
+    EXPECT_TRUE(lexed.errors.empty());
+
+    // Only the whole mark is whitespace.
+    for (const std::string& part : {std::string("\xEF"), std::string("\xEF\xBB"), std::string("\xEF\xBF\xBB")}) {
+        const Lexed broken = lex("x " + part + " y");
+        ASSERT_FALSE(broken.errors.empty());
+        EXPECT_EQ(broken.errors[0].column, 3u);
+        EXPECT_NE(broken.errors[0].message.find("byte 0xEF"), std::string::npos) << broken.errors[0].message;
+    }
+}
+
 TEST(Lexer, StringsSpanLinesAndKeepLineNumbers)
 {
     const Lexed lexed = lex("\"line1\nline2\r\nline3\" x\ny");

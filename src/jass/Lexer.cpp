@@ -87,6 +87,13 @@ Token Lexer::next()
             }
             ++p_;
             return make(TokenKind::Slash, start, line, lineStart);
+        case 0xEF:
+            // A UTF-8 byte-order mark is whitespace to the game wherever it stands (joined files carry one).
+            if (p_[1] == '\xBB' && p_[2] == '\xBF') {
+                p_ += 3;
+                continue;
+            }
+            return lexUnknown(start);
         case '"': return lexString(start);
         case '\'': return lexRawcode(start);
         case '$': return lexNumber(start);

@@ -16,7 +16,7 @@ public:
     static constexpr std::uint32_t kMaxStringLength = 1023;
 
     // The text must be followed by a NUL byte (as std::string guarantees) and must stay alive while
-    // the names interned from it are used. A leading UTF-8 byte-order mark is skipped.
+    // the names interned from it are used. UTF-8 byte-order marks are whitespace.
     Lexer(std::string_view text, NameTable& names, Diagnostics& diagnostics);
 
     // The next token; at the end of the text it keeps returning End. Line breaks are LF, CR LF or
