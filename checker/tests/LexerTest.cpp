@@ -109,6 +109,29 @@ TEST(Lexer, ByteOrderMarksAreWhitespaceAnywhere)
     }
 }
 
+TEST(Lexer, NumbersEndWhereTheirDigitsEnd)
+{
+    struct Row {
+        std::string text;
+        std::vector<std::string> spellings;
+    };
+    const Row rows[] = {
+        {"if$2==0x00then", {"if", "$2", "==", "0x00", "then"}},
+        {"1.2.3", {"1.2", ".3"}},
+        {"12ab", {"12", "ab"}},
+        {"0x1fg", {"0x1f", "g"}},
+        {"017endif", {"017", "endif"}},
+        {"$FFor", {"$FF", "or"}},
+        {"2.5and", {"2.5", "and"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Lexed lexed = lex(row.text);
+        EXPECT_EQ(lexed.spellings, row.spellings);
+        EXPECT_TRUE(lexed.errors.empty()) << lexed.errors.front().message;
+    }
+}
+
 TEST(Lexer, StringsSpanLinesAndKeepLineNumbers)
 {
     const Lexed lexed = lex("\"line1\nline2\r\nline3\" x\ny");
@@ -152,8 +175,6 @@ TEST(Lexer, CharacterLevelErrors)
         {"0x", 1, "Hexadecimal number 0x has no digits"},
         {"$", 1, "Hexadecimal number $ has no digits"},
         {"09", 1, "Invalid digit in octal number 09"},
-        {"1.2.3", 1, "Malformed number 1.2.3"},
-        {"12ab", 1, "Malformed number 12ab"},
         {"x_", 2, "Name x_ must not end with _"},
         {"_y", 1, "Name _y must begin with a letter"},
         {std::string("\"a\0b\"", 5), 3, "Strings must not contain the byte 0x00"},

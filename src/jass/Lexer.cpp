@@ -206,19 +206,12 @@ Token Lexer::lexNumber(const char* start)
                 badOctal = badOctal || *d > '7';
         }
     }
-    // A number runs straight into a letter, a digit or a second point: "1.2.3", "0xG", "12ab".
-    const char* clean = p_;
-    while (isWordChar(static_cast<unsigned char>(*p_)) || *p_ == '.')
-        ++p_;
-    const std::string spelled(start, static_cast<std::size_t>(p_ - start));
-    if (p_ != clean) {
-        report(start, "Malformed number " + spelled);
-        return make(TokenKind::Invalid, start, line_, lineStart_);
-    }
+    // The number ends where its digits end, as the game reads it: "0x00then" is 0x00 and then.
+    const std::string_view spelled(start, static_cast<std::size_t>(p_ - start));
     if (missingHexDigits)
-        report(start, "Hexadecimal number " + spelled + " has no digits");
+        report(start, "Hexadecimal number " + std::string(spelled) + " has no digits");
     else if (badOctal)
-        report(start, "Invalid digit in octal number " + spelled + " (a leading 0 means octal: digits 0 to 7)");
+        report(start, "Invalid digit in octal number " + std::string(spelled) + " (a leading 0 means octal: digits 0 to 7)");
     return make(kind, start, line_, lineStart_);
 }
 
