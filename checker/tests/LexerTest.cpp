@@ -132,6 +132,52 @@ TEST(Lexer, NumbersEndWhereTheirDigitsEnd)
     }
 }
 
+TEST(Lexer, RawcodesHoldAnyByteButNulAndCountTheirLineBreaks)
+{
+    struct Row {
+        std::string text;
+        std::vector<std::uint32_t> lines; // of the tokens
+        std::uint32_t linesRead;
+    };
+    const Row rows[] = {
+        {"x '\n' y", {1, 1, 2}, 2},
+        {"x '\r' y", {1, 1, 2}, 2},
+        {"x 'a\r\nb' y", {1, 1, 2}, 2},
+        {"x '\n\nab' y\nz", {1, 1, 3, 3, 4}, 4},
+        {"x '\xFF\x01\x7F\t' y", {1, 1, 1}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Lexed lexed = lex(row.text);
+        EXPECT_EQ(lexed.kinds[1], TokenKind::IntegerLiteral);
+        EXPECT_EQ(lexed.lines, row.lines);
+        EXPECT_EQ(lexed.linesRead, row.linesRead);
+        EXPECT_TRUE(lexed.errors.empty()) << lexed.errors.front().message;
+    }
+}
+
+TEST(Lexer, RawcodeThatWouldSwallowLinesIsReportedAsNotClosed)
+{
+    // One ' forgotten: the rest of the line is code again and the next line is its own.
+    const Lexed lexed = lex("set x = 'hpea\nset y = 'hfoo'\n");
+    ASSERT_EQ(lexed.errors.size(), 1u);
+    EXPECT_EQ(lexed.errors[0].line, 1u);
+    EXPECT_EQ(lexed.errors[0].column, 9u);
+    EXPECT_EQ(lexed.errors[0].message, "Rawcode is not closed: add ' at its end");
+    EXPECT_EQ(lexed.spellings, (std::vector<std::string>{"set", "x", "=", "'hpea", "\n", "set", "y", "=", "'hfoo'", "\n"}));
+    EXPECT_EQ(lexed.lines.back(), 2u);
+
+    const Lexed unclosed = lex("x = 'ab\ny\n");
+    ASSERT_EQ(unclosed.errors.size(), 1u);
+    EXPECT_EQ(unclosed.spellings, (std::vector<std::string>{"x", "=", "'ab", "\n", "y", "\n"}));
+
+    const Lexed nul = lex(std::string("x = 'a\n\0c'", 10));
+    ASSERT_EQ(nul.errors.size(), 1u);
+    EXPECT_EQ(nul.errors[0].line, 2u);
+    EXPECT_EQ(nul.errors[0].column, 1u);
+    EXPECT_EQ(nul.errors[0].message, "Rawcodes must not contain the byte 0x00");
+}
+
 TEST(Lexer, StringsSpanLinesAndKeepLineNumbers)
 {
     const Lexed lexed = lex("\"line1\nline2\r\nline3\" x\ny");

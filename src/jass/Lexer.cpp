@@ -283,33 +283,55 @@ Token Lexer::lexString(const char* start)
 
 Token Lexer::lexRawcode(const char* start)
 {
+    // A rawcode holds any byte but NUL, line breaks included: "'" LF "'" is the integer 10.
+    const std::uint32_t startLine = line_;
+    const char* startLineStart = lineStart_;
+    auto reportAtStart = [&](std::string message) {
+        diagnostics_.report(startLine, static_cast<std::uint32_t>(start - startLineStart + 1), std::move(message));
+    };
     ++p_;
     const char* content = p_;
-    while (*p_ != '\'' && !isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
+    const char* nul = nullptr;
+    std::uint32_t nulLine = 0;
+    std::uint32_t nulColumn = 0;
+    while (*p_ != '\'' && p_ != end_) {
+        const auto c = static_cast<unsigned char>(*p_);
         ++p_;
+        if (c == '\r' && *p_ == '\n')
+            ++p_;
+        if (isLineBreak(c)) {
+            startNewLine();
+        } else if (c == 0 && !nul) {
+            nul = p_ - 1;
+            nulLine = line_;
+            nulColumn = static_cast<std::uint32_t>(nul - lineStart_ + 1);
+        }
+    }
     const std::string_view body(content, static_cast<std::size_t>(p_ - content));
-    if (*p_ != '\'') {
-        report(start, "Rawcode is not closed: add ' at its end");
+    const bool closed = p_ != end_;
+    const bool crossesLines = line_ != startLine;
+    const bool hasEscape = body.find('\\') != std::string_view::npos;
+    const bool singleEscape = body.size() == 2 && body[0] == '\\' && isEscapeLetter(static_cast<unsigned char>(body[1]));
+    const bool wellFormed = hasEscape ? singleEscape : body.size() == 1 || body.size() == 4;
+    if (!closed || (crossesLines && !wellFormed)) {
+        // Most likely the closing ' was forgotten: say so once and read the rest of the line as code
+        // instead of letting the rawcode swallow the lines up to the next '.
+        reportAtStart("Rawcode is not closed: add ' at its end");
+        line_ = startLine;
+        lineStart_ = startLineStart;
+        p_ = start + 1;
+        while (!isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
+            ++p_;
         return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
     }
     ++p_;
-    for (const char& ch : body) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (isForbiddenByte(c)) {
-            report(&ch, "Rawcodes must not contain the " + describeByte(c));
-            return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
-        }
-    }
-    const bool hasEscape = body.find('\\') != std::string_view::npos;
-    if (hasEscape) {
-        const bool singleEscape = body.size() == 2 && body[0] == '\\' &&
-                                  isEscapeLetter(static_cast<unsigned char>(body[1]));
-        if (!singleEscape)
-            report(start, "An escape sequence may stand in a rawcode only as its single character");
-    } else if (body.size() != 1 && body.size() != 4) {
-        report(start, "Rawcodes have 1 or 4 characters; this one has " + std::to_string(body.size()));
-    }
-    return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
+    if (nul)
+        diagnostics_.report(nulLine, nulColumn, "Rawcodes must not contain the " + describeByte(0));
+    else if (hasEscape && !singleEscape)
+        reportAtStart("An escape sequence may stand in a rawcode only as its single character");
+    else if (!wellFormed)
+        reportAtStart("Rawcodes have 1 or 4 characters; this one has " + std::to_string(body.size()));
+    return make(TokenKind::IntegerLiteral, start, startLine, startLineStart);
 }
 
 Token Lexer::lexUnknown(const char* start)
