@@ -42,6 +42,7 @@ private:
         bool branchReturns = false;     // the statements of the current branch so far end in a return
         bool allBranchesReturn = true;  // every finished branch of this if returned
         bool containsReturn = false;    // a return stands somewhere inside
+        bool hasExitwhen = false;       // a loop that an exitwhen of its own can leave
     };
 
     struct Local {
