@@ -67,7 +67,7 @@ TEST(Lexer, LineEndsAreLfCrLfOrLoneCr)
 {
     for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(lineEnd == "\n" ? "LF" : lineEnd == "\r" ? "CR" : "CRLF");
-        const Lexed lexed = lex("a" + lineEnd + "b // note" + lineEnd + lineEnd + "c");
+        const Lexed lexed = lex("a" + lineEnd + "b" + lineEnd + lineEnd + "c");
         const std::vector<std::uint32_t> lines = {1, 1, 2, 2, 3, 4};
         const std::vector<TokenKind> kinds = {TokenKind::Identifier, TokenKind::Newline, TokenKind::Identifier,
                                               TokenKind::Newline,    TokenKind::Newline, TokenKind::Identifier};
@@ -89,6 +89,38 @@ TEST(Lexer, ByteOrderMarkIsSkipped)
     EXPECT_EQ(token.kind, TokenKind::KwCall);
     EXPECT_EQ(token.column, 1u);
     EXPECT_EQ(diagnostics.count(), 0u);
+}
+
+TEST(Lexer, CommentRunsToTheNextLf)
+{
+    struct Row {
+        std::string text;
+        std::vector<std::string> spellings;
+        std::vector<std::uint32_t> errorLines; // hidden lines with code on them
+        std::uint32_t linesRead;
+    };
+    const Row rows[] = {
+        {"a // note\nb", {"a", "\n", "b"}, {}, 2},
+        {"a // note\r\nb", {"a", "\r\n", "b"}, {}, 2},
+        {"a // note\rif (foo) then\nb", {"a", "\n", "b"}, {2}, 3},
+        {"// note\r  set x = 1\r\r\t// more\r    \rendif\nb", {"\n", "b"}, {2, 6}, 7},
+        {"a // note\r", {"a"}, {}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const Lexed lexed = lex(row.text);
+        EXPECT_EQ(lexed.spellings, row.spellings);
+        std::vector<std::uint32_t> errorLines;
+        for (const Diagnostic& error : lexed.errors)
+            errorLines.push_back(error.line);
+        EXPECT_EQ(errorLines, row.errorLines);
+        EXPECT_EQ(lexed.linesRead, row.linesRead);
+    }
+    const Lexed hidden = lex("local integer x // note\r    call Foo()\n");
+    ASSERT_EQ(hidden.errors.size(), 1u);
+    EXPECT_EQ(hidden.errors[0].column, 5u);
+    EXPECT_EQ(hidden.errors[0].message, "The line break before this line is a lone CR, which does not end the comment on "
+                                        "line 1: the game reads this line as part of that comment");
 }
 
 TEST(Lexer, ByteOrderMarksAreWhitespaceAnywhere)

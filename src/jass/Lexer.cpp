@@ -148,13 +148,22 @@ Token Lexer::next()
 
 void Lexer::skipComment()
 {
+    // The game ends a comment only at LF. A lone CR, which the editor shows as a line break, does not
+    // end it: the lines after it are hidden in the comment, so any code on them is reported.
     const char* start = p_;
+    const std::uint32_t commentLine = line_;
     p_ += 2;
     bool reported = false;
     for (;;) {
         const auto c = static_cast<unsigned char>(*p_);
-        if (isLineBreak(c) || (c == 0 && p_ == end_))
+        if (c == '\n' || (c == '\r' && p_[1] == '\n') || (c == 0 && p_ == end_))
             break;
+        if (c == '\r') {
+            ++p_;
+            startNewLine();
+            reportHiddenLine(commentLine);
+            continue;
+        }
         if (isForbiddenByte(c) && !reported) {
             report(p_, "Comments must not contain the " + describeByte(c) + ": the game stops reading there");
             reported = true;
@@ -162,9 +171,21 @@ void Lexer::skipComment()
         ++p_;
     }
     if (start[2] == '#') {
-        annotationLine_ = line_;
+        annotationLine_ = commentLine;
         annotationText_ = std::string_view(start + 3, static_cast<std::size_t>(p_ - start - 3));
     }
+}
+
+void Lexer::reportHiddenLine(std::uint32_t commentLine)
+{
+    const char* code = p_;
+    while (*code == ' ' || *code == '\t')
+        ++code;
+    const bool blank = isLineBreak(static_cast<unsigned char>(*code)) || (*code == 0 && code == end_);
+    if (blank || (code[0] == '/' && code[1] == '/'))
+        return;
+    report(code, "The line break before this line is a lone CR, which does not end the comment on line " +
+                     std::to_string(commentLine) + ": the game reads this line as part of that comment");
 }
 
 Token Lexer::lexWord(const char* start)

@@ -20,7 +20,7 @@ public:
     Lexer(std::string_view text, NameTable& names, Diagnostics& diagnostics);
 
     // The next token; at the end of the text it keeps returning End. Line breaks are LF, CR LF or
-    // a lone CR and come as Newline tokens; comments are skipped.
+    // a lone CR and come as Newline tokens; comments are skipped (a comment runs to the next LF).
     Token next();
 
     std::string_view text(const Token& token) const { return {begin_ + token.offset, token.length}; }
@@ -37,6 +37,7 @@ private:
     void startNewLine() { ++line_; lineStart_ = p_; }
     void report(const char* at, std::string message);
     void skipComment();
+    void reportHiddenLine(std::uint32_t commentLine);
     Token lexWord(const char* start);
     Token lexNumber(const char* start);
     Token lexString(const char* start);
