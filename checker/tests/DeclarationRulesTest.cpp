@@ -93,9 +93,26 @@ TEST(DeclarationRules, Globals)
          "    region reg = CreateRegion()\n"
          "    string oid = OrderId2String(851971)\n"
          "    trigger trig = CreateTrigger()\n"
-         "endglobals\n",
-         {{2, "CreateRegion in a global's initial value crashes the game"},
-          {3, "OrderId2String in a global's initial value always gives null"}}},
+         "    string name = GetObjectName('hpea')\n"
+         "    quest q = CreateQuest()\n"
+         "    multiboard mb = CreateMultiboard()\n"
+         "    leaderboard lb = CreateLeaderboard()\n"
+         "    integer order = OrderId(\"stop\") + 1\n"
+         "    string unitName = \"a\" + UnitId2String('hfoo')\n"
+         "    integer fine = StringHash(\"x\")\n"
+         "endglobals\n"
+         "function F takes nothing returns nothing\n"
+         "    local string s = GetObjectName('hpea')\n"
+         "endfunction\n",
+         {{2, "Calling CreateRegion in a global's initial value crashes the game when the game is saved; call it in a "
+              "function instead"},
+          {3, "OrderId2String in a global's initial value always gives null"},
+          {5, "Calling GetObjectName in a global's initial value crashes the game; call it in a function instead"},
+          {6, "CreateQuest in a global's initial value crashes the game"},
+          {7, "CreateMultiboard in a global's initial value crashes the game"},
+          {8, "CreateLeaderboard in a global's initial value crashes the game"},
+          {9, "OrderId in a global's initial value always gives 0 there"},
+          {10, "UnitId2String in a global's initial value always gives null there"}}},
         {"a global cannot take a type's or a function's name",
          "globals\n"
          "    integer handle = 0\n"
