@@ -30,6 +30,34 @@ TEST(Report, StatusAndSummaryLines)
                    "Parse successful: 123456789 lines: <total>\n");
 }
 
+TEST(Report, ScriptTextIsEscapedAndCut)
+{
+    struct Row {
+        std::string text;
+        std::string quoted;
+    };
+    const Row rows[] = {
+        {"\"plain\"", "\"plain\""},
+        {"\"tab\there\"", "\"tab\\x09here\""},
+        {"\"line\r\nnext\"", "\"line\\x0D\\x0Anext\""},
+        {"'\x01\x1F\x7F\x81'", "'\\x01\\x1F\\x7F\\x81'"},
+        {"\"\x8D\x8F\x90\x9D but \xE9\x80\xFF stay\"", "\"\\x8D\\x8F\\x90\\x9D but \xE9\x80\xFF stay\""},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {std::string(39, 'x') + "\n\n", std::string(39, 'x') + "\\x0A..."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(quoteSource(row.text), row.quoted) << row.text;
+}
+
+TEST(Report, EveryErrorStaysOneLine)
+{
+    std::string out;
+    appendFileReport(out, {"in\nput.j", 1, {{2, 3, "Unexpected \"a\nb\x01\""}}});
+    EXPECT_EQ(out, "in\\x0Aput.j:2:3: Unexpected \"a\\x0Ab\\x01\"\n"
+                   "in\\x0Aput.j failed with 1 error\n");
+}
+
 TEST(CommandLine, FilesFlagsAndTheLibraryTable)
 {
     const std::vector<std::string_view> arguments = {"--library-table", "jass-api.tsv", "+rb", "a.j",
