@@ -124,11 +124,25 @@ TEST(Runner, RunsFilesInOrderAgainstOneScopeAndSetsTheExitStatus)
     EXPECT_EQ(out, missing + ":1:1: Cannot read " + missing + ": No such file or directory\n" + missing +
                        " failed with 1 error\nParse failed: 1 error total\n");
 
-    // A missing table still gives the two header lines the editor drops.
+    // A library that cannot be read gives one header line per library file and one error line in the
+    // script's report.
     EXPECT_EQ(run({"--library-table", missing, first}, out), 1);
-    EXPECT_EQ(out.find(missing + " failed with 1 error\n" + missing + ":1:1: Cannot read"),
-              out.find('\n') + 1)
-        << out;
+    EXPECT_EQ(out, "common.j (from jass-api.tsv) not read: No such file or directory\n"
+                   "Blizzard.j (from jass-api.tsv) not read: No such file or directory\n" +
+                       first + ":1:1: Cannot read the game's library (" + missing +
+                       ": No such file or directory), so " + first + " was not checked\n" + first +
+                       " failed with 1 error\nParse failed: 1 error total\n");
+
+    const std::string folderPath = folder.path().string();
+    EXPECT_EQ(run({folderPath, second, first}, out), 1);
+    EXPECT_EQ(out, folderPath + " not read: Is a directory\n" + second +
+                       " not read: the library before it cannot be read\n" + first +
+                       ":1:1: Cannot read the game's library (" + folderPath + ": Is a directory), so " + first +
+                       " was not checked\n" + first + " failed with 1 error\nParse failed: 1 error total\n");
+
+    // A table that is the only input has no script to report into.
+    EXPECT_EQ(run({"--library-table", missing}, out), 1);
+    EXPECT_EQ(out.find(missing + ":1:1: Cannot read " + missing), 0u) << out;
 }
 
 } // namespace
