@@ -236,6 +236,16 @@ Token Lexer::lexNumber(const char* start)
     return make(kind, start, line_, lineStart_);
 }
 
+Token Lexer::endAtFirstLine(TokenKind kind, const char* start, std::uint32_t startLine, const char* startLineStart)
+{
+    line_ = startLine;
+    lineStart_ = startLineStart;
+    p_ = start + 1;
+    while (!isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
+        ++p_;
+    return make(kind, start, line_, lineStart_);
+}
+
 Token Lexer::lexString(const char* start)
 {
     const std::uint32_t startLine = line_;
@@ -263,12 +273,7 @@ Token Lexer::lexString(const char* start)
         if (c == 0 && p_ == end_) {
             diagnostics_.report(startLine, static_cast<std::uint32_t>(start - startLineStart + 1),
                                 "String is never closed: add \" at its end");
-            line_ = startLine;
-            lineStart_ = startLineStart;
-            p_ = start + 1;
-            while (!isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
-                ++p_;
-            return make(TokenKind::StringLiteral, start, line_, lineStart_);
+            return endAtFirstLine(TokenKind::StringLiteral, start, startLine, startLineStart);
         }
         ++length;
         if (c == '\\') {
@@ -338,12 +343,7 @@ Token Lexer::lexRawcode(const char* start)
         // Most likely the closing ' was forgotten: say so once and read the rest of the line as code
         // instead of letting the rawcode swallow the lines up to the next '.
         reportAtStart("Rawcode is not closed: add ' at its end");
-        line_ = startLine;
-        lineStart_ = startLineStart;
-        p_ = start + 1;
-        while (!isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
-            ++p_;
-        return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
+        return endAtFirstLine(TokenKind::IntegerLiteral, start, startLine, startLineStart);
     }
     ++p_;
     if (nul)

@@ -43,6 +43,8 @@ private:
     Token lexString(const char* start);
     Token lexRawcode(const char* start);
     Token lexUnknown(const char* start);
+    // An unclosed literal: the token ends with its first line, and what follows is read as code again.
+    Token endAtFirstLine(TokenKind kind, const char* start, std::uint32_t startLine, const char* startLineStart);
 
     const char* begin_;
     const char* end_;
