@@ -44,6 +44,7 @@ class DocumentIndexer;
 class NavigationHistory;
 class HistoryFollower;
 class OutlinePage;
+class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -246,6 +247,7 @@ private:
     std::unique_ptr<NavigationHistory> history_;
     std::unique_ptr<HistoryFollower> historyFollower_;
     std::unique_ptr<DocumentIndexer> indexer_;
+    ReportWatcher *reportWatcher_ = nullptr; // a child of the window
 };
 
 } // namespace qm
