@@ -4,6 +4,7 @@
 #include "DocumentIndexer.h"
 #include "ErrorGuard.h"
 #include "HistoryFollower.h"
+#include "SearchRow.h"
 #include "aids/FunctionBrowser.h"
 #include "aids/NavigationHistory.h"
 #include "check/ErrorNavigation.h"
@@ -30,10 +31,6 @@
 namespace qm {
 
 namespace {
-
-// The search box keeps 56 pixels for the label on its left and 8 pixels of margin on its right.
-constexpr int kSearchBoxLeft = 56;
-constexpr int kSearchBoxRightMargin = 8;
 
 } // namespace
 
@@ -73,8 +70,7 @@ void TMainForm::FormCreate()
 void TMainForm::Panel3Resize()
 {
     // A row narrower than the label and margin leaves no room for the box rather than a negative width.
-    const int width = std::max(0, Panel3->width() - kSearchBoxLeft - kSearchBoxRightMargin);
-    fncsearch->resize(width, fncsearch->height());
+    fncsearch->resize(searchrow::boxWidth(Panel3->width()), fncsearch->height());
 }
 
 void TMainForm::showTitle(const std::string &windowCaption, const std::string &editorBarCaption)

@@ -3,6 +3,7 @@
 
 #include "ErrorGuard.h"
 #include "OutlinePage.h"
+#include "SearchRow.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
 #include "controls/Panel.h"
@@ -33,7 +34,6 @@ constexpr int kClientHeight = 586;
 constexpr int kRightPaneWidth = 185;
 constexpr int kSplitterThickness = 5;
 constexpr int kPanelBarHeight = 20;
-constexpr int kSearchRowHeight = 41;
 constexpr int kErrorPaneHeight = 169;
 constexpr int kListItemHeight = 13;
 constexpr int kTreeIndent = 19;
@@ -140,12 +140,12 @@ void TMainForm::createRightHandPane(QWidget *client)
 
     Functions = plainPanel(nullptr);
     Panel3 = plainPanel(Functions);
-    Panel3->setFixedHeight(kSearchRowHeight);
+    Panel3->setFixedHeight(searchrow::kHeight);
     Label1 = new QLabel(QStringLiteral("Search:"), Panel3);
-    Label1->move(8, 12);
+    Label1->move(searchrow::kLabelLeft, searchrow::kLabelTop);
     Label1->adjustSize();
     fncsearch = new QLineEdit(Panel3);
-    fncsearch->setGeometry(56, 8, 121, 21);
+    fncsearch->setGeometry(searchrow::kBoxLeft, searchrow::kBoxTop, searchrow::kBoxWidth, searchrow::kBoxHeight);
     fnc = listBox(Functions);
     auto *functions = column(Functions);
     functions->addWidget(Panel3);

@@ -3,6 +3,7 @@
 #include "jass/ScriptIndex.h"
 
 #include "OutlineTreeModel.h"
+#include "SearchRow.h"
 #include "controls/Panel.h"
 #include "editor/view/Windows1252.h"
 
@@ -20,11 +21,7 @@ namespace qm {
 
 namespace {
 
-// The search row as the Functions page lays it out.
-constexpr int kSearchRowHeight = 41;
-constexpr int kSearchBoxLeft = 56;
-constexpr int kSearchBoxRightMargin = 8;
-constexpr int kTreeIndent = 19;
+constexpr int kTreeIndent = 19; // as the form's tree views indent
 
 // What identifies a row across rebuilds: its group and its declaration's name, the nth of that name.
 struct RowKey {
@@ -65,12 +62,12 @@ OutlinePage::OutlinePage(QWidget *parent) : QWidget(parent)
 {
     searchRow = new TPanel(this);
     searchRow->SetBevelOuter(TBevelCut::bvNone);
-    searchRow->setFixedHeight(kSearchRowHeight);
+    searchRow->setFixedHeight(searchrow::kHeight);
     searchLabel = new QLabel(QStringLiteral("Search:"), searchRow);
-    searchLabel->move(8, 12);
+    searchLabel->move(searchrow::kLabelLeft, searchrow::kLabelTop);
     searchLabel->adjustSize();
     search = new QLineEdit(searchRow);
-    search->setGeometry(kSearchBoxLeft, 8, 121, 21);
+    search->setGeometry(searchrow::kBoxLeft, searchrow::kBoxTop, searchrow::kBoxWidth, searchrow::kBoxHeight);
 
     model = new OutlineTreeModel(this);
     tree = new QTreeView(this);
@@ -100,7 +97,7 @@ OutlinePage::OutlinePage(QWidget *parent) : QWidget(parent)
 void OutlinePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    search->resize(std::max(0, width() - kSearchBoxLeft - kSearchBoxRightMargin), search->height());
+    search->resize(searchrow::boxWidth(width()), search->height());
 }
 
 void OutlinePage::setIndex(std::shared_ptr<const jass::ScriptIndex> index)
