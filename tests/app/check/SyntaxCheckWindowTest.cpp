@@ -139,6 +139,27 @@ TEST_F(SyntaxCheckWindowTest, DoubleClickOnAnErrorMovesTheCaretAndFocusesTheEdit
     EXPECT_TRUE(form->Edit->hasFocus());
 }
 
+TEST_F(SyntaxCheckWindowTest, AnErrorJumpIsAPlaceAltLeftComesBackFrom)
+{
+    create();
+    writeDriver(kReport);
+    form->EditModel().loadFromBytes("a\nbbbb\nc\n");
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitForErrorList());
+    form->EditModel().setCaret({3, 2});
+
+    const QRect first = form->errors->visualItemRect(form->errors->item(0));
+    QTest::mouseClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_EQ(form->EditModel().caret(), (TextPos{2, 1}));
+
+    QTest::keyClick(form->Edit, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form->EditModel().caret(), (TextPos{3, 2}));
+    QTest::keyClick(form->Edit, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(form->EditModel().caret(), (TextPos{2, 1}));
+}
+
 TEST_F(SyntaxCheckWindowTest, DoubleClickScrollsAnErrorBelowTheViewIntoSight)
 {
     create();
