@@ -3,6 +3,7 @@
 
 #include "DocumentIndexer.h"
 #include "ErrorGuard.h"
+#include "ErrorList.h"
 #include "HistoryFollower.h"
 #include "SearchRow.h"
 #include "aids/FunctionBrowser.h"
@@ -45,7 +46,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
             [this](const std::string &caption, const std::string &barCaption) { showTitle(caption, barCaption); },
-            [this] { SyntaxCheck1Click(); }});
+            [this] { SyntaxCheck1Click(); }, [this] { checkCycle_->documentReplaced(); }});
     // A failure here is shown at once, before the window is shown; the window then opens nameless.
     runGuarded(dialogs_, [this] { FormCreate(); });
 }
@@ -158,6 +159,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
         FormCloseQuery(answer);
         canClose = answer;
     });
+    // A driver still at work would outlive the window otherwise.
+    if (canClose)
+        checkCycle_->abandonCheck();
     event->setAccepted(canClose);
 }
 
