@@ -1,6 +1,7 @@
 // Qt's boxes and dialogs with the program's titles, buttons, filters and options.
 #include "QtDialogs.h"
 
+#include "OpenFileDialog.h"
 #include "QuillmereApplication.h"
 #include "core/ErrorText.h"
 
@@ -62,12 +63,12 @@ bool QtDialogs::askYesNo(const std::string &question)
 
 QFileDialog *QtDialogs::makeFileDialog(bool forSaving)
 {
-    auto *dialog = new QFileDialog(owner_);
+    QFileDialog *dialog = forSaving ? new QFileDialog(owner_) : new OpenFileDialog(owner_);
     dialog->setNameFilter(kAllFilesFilter);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Opening needs an existing file; saving takes any name in an existing folder and replaces an
+    // Opening needs an existing file (or a folder map); saving takes any name in an existing folder and replaces an
     // existing file without a question.
     dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving)
