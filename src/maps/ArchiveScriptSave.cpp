@@ -51,9 +51,16 @@ mode_t modeForTarget(const std::string &target, const std::string &source, const
     return st.st_mode & 07777;
 }
 
-void verifyScript(const std::string &copy, const std::string &entry, std::string_view script)
+// The script reads back as saved, its checksums in the attributes agree, and the tables still describe
+// every other entry as before (same names, sizes, packed sizes and flags).
+void verifyCopy(const std::string &copy, const std::string &entry, std::string_view script,
+                const std::vector<MpqArchive::Listed> &others)
 {
     const MpqArchive archive(copy, MpqArchive::Mode::Read);
+    if (archive.listAllBut(entry) != others)
+        throw MapError("the other entries of the saved copy differ from the map's");
+    if (!archive.checksumsMatch(entry))
+        throw MapError("the script's checksums in the saved copy do not match it");
     std::size_t at = 0;
     bool same = archive.entry(entry).size == script.size();
     if (same)
@@ -76,15 +83,17 @@ void saveInto(const std::string &sourceMap, const std::string &target, const std
     const mode_t mode = modeForTarget(resolved, sourceMap, shownName);
     try {
         MapFileCopy copy(sourceMap, resolved, mode);
+        std::vector<MpqArchive::Listed> others;
         step(SaveStep::Copied);
         {
             MpqArchive archive(copy.path(), MpqArchive::Mode::Write);
+            others = archive.listAllBut(entry);
             const auto like = archive.entry(entry);
             archive.replace(entry, script, like);
             archive.close();
         }
         step(SaveStep::ScriptReplaced);
-        verifyScript(copy.path(), entry, script);
+        verifyCopy(copy.path(), entry, script, others);
         step(SaveStep::Verified);
         copy.sync();
         step(SaveStep::Synced);

@@ -44,7 +44,7 @@ std::string whyUnopenable(const std::string &path, const MpqFailure &failure)
 {
     if (failure.code == EACCES || failure.code == EPERM) return "You have no permission to read it.";
     if (archiveIsTruncated(path)) return "The map archive is damaged or truncated.";
-    return "The archive's tables cannot be read: the map is damaged or protected.";
+    return kUnreadableTables;
 }
 
 std::optional<FileStamp> stampOf(const std::string &path)

@@ -5,6 +5,7 @@
 
 #include <StormLib.h>
 
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <memory>
@@ -138,6 +139,27 @@ std::string MpqArchive::read(const std::string &name) const
     if (size > 0 && (!SFileReadFile(file.get(), bytes.data(), size, &got, nullptr) || got != size))
         fail("cannot read entry " + name);
     return bytes;
+}
+
+std::vector<MpqArchive::Listed> MpqArchive::listAllBut(const std::string &except) const
+{
+    std::vector<Listed> listed;
+    SFILE_FIND_DATA found{};
+    HANDLE find = SFileFindFirstFile(handle_, "*", &found, nullptr);
+    for (bool more = find != nullptr; more; more = SFileFindNextFile(find, &found)) {
+        const std::string name = found.cFileName;
+        if (name == except || name == LISTFILE_NAME || name == ATTRIBUTES_NAME || name == SIGNATURE_NAME) continue;
+        listed.push_back({name, found.dwFileSize, found.dwCompSize, found.dwFileFlags, found.lcLocale});
+    }
+    if (find) SFileFindClose(find);
+    std::sort(listed.begin(), listed.end());
+    return listed;
+}
+
+bool MpqArchive::checksumsMatch(const std::string &name) const
+{
+    const DWORD result = SFileVerifyFile(handle_, name.c_str(), SFILE_VERIFY_FILE_CRC | SFILE_VERIFY_FILE_MD5);
+    return (result & VERIFY_FILE_ERROR_MASK) == 0;
 }
 
 void MpqArchive::replace(const std::string &name, std::string_view bytes, const Entry &like)

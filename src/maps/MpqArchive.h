@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::maps {
 
@@ -40,6 +41,19 @@ public:
     std::string read(const std::string &name) const;
     // Reads the entry in pieces; `take` returns false to stop early.
     void readInChunks(const std::string &name, const std::function<bool(std::string_view)> &take) const;
+
+    // What the archive's tables say of one entry; an entry whose name the archive does not list is
+    // named after its table position, as StormLib names it.
+    struct Listed {
+        std::string name;
+        std::uint32_t size = 0, packedSize = 0, flags = 0, locale = 0;
+        auto operator<=>(const Listed &) const = default;
+    };
+    // Every entry but `except` and the archive's own (listfile), (attributes) and (signature), in name order.
+    std::vector<Listed> listAllBut(const std::string &except) const;
+
+    // Whether the entry's checksums in the attributes (where the archive keeps them) match its bytes.
+    bool checksumsMatch(const std::string &name) const;
 
     // Stores the bytes under the name as `like` was stored, replacing what was there.
     void replace(const std::string &name, std::string_view bytes, const Entry &like);

@@ -26,6 +26,13 @@ bool startsWithMpqSignature(const char *bytes)
     return std::memcmp(bytes, "MPQ", 3) == 0 && (bytes[3] == '\x1A' || bytes[3] == '\x1B');
 }
 
+bool startsWithMapHeader(const std::string &path)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    std::array<char, 4> head{};
+    return fd.valid() && ::pread(fd.get(), head.data(), head.size(), 0) == 4 && std::memcmp(head.data(), "HM3W", 4) == 0;
+}
+
 bool isPlainFile(const std::string &path)
 {
     std::error_code error;
@@ -34,6 +41,7 @@ bool isPlainFile(const std::string &path)
 
 } // namespace
 
+const char *const kUnreadableTables = "The archive's tables cannot be read: the map is damaged or protected.";
 const char *const kLuaMapMessage = "This map's script is Lua (war3map.lua); Quillmere edits JASS scripts.";
 
 std::string cannotOpenMap(const std::string &path, const std::string &reason)
@@ -88,6 +96,9 @@ std::string archiveScriptEntry(const MpqArchive &archive, const std::string &pat
     // A map always carries its description and terrain; an archive without them is some other MPQ.
     if (archive.has("war3map.w3i") || archive.has("war3map.w3e"))
         throw MapError(cannotOpenMap(path, "The map holds no script (war3map.j)."));
+    // A map header in front of an archive that names none of a map's entries: its tables are scrambled.
+    if (startsWithMapHeader(path))
+        throw MapError(cannotOpenMap(path, kUnreadableTables));
     throw MapError(cannotOpenMap(path, "The archive is not a Warcraft III map: it holds no war3map.j and no map data."));
 }
 

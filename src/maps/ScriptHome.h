@@ -23,5 +23,6 @@ std::string archiveScriptEntry(const MpqArchive &archive, const std::string &pat
 std::string cannotOpenMap(const std::string &path, const std::string &reason);
 std::string cannotSaveMap(const std::string &path, const std::string &reason);
 extern const char *const kLuaMapMessage;
+extern const char *const kUnreadableTables;
 
 } // namespace qm::maps

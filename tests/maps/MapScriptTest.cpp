@@ -4,6 +4,7 @@
 
 #include "maps/MapError.h"
 #include "maps/MapScript.h"
+#include "maps/MpqArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,20 @@ TEST(MapScript, ChangesOnDiskAreSeen)
     EXPECT_TRUE(maps::changedOnDisk(source));
 }
 
+TEST(MapScript, AMapWithoutAListOfNamesIsStillOpenedAndSaved)
+{
+    MapFolder folder;
+    const std::string map = folder.file("protected.w3x");
+    const auto entries = test::typicalEntries(kScript);
+    test::buildArchive(map, entries, true, false);
+    maps::ScriptSource source = maps::locateScript(map);
+    EXPECT_EQ(maps::readArchiveScript(source), kScript);
+    maps::writeArchiveScript(source, kEdited);
+    EXPECT_EQ(maps::readArchiveScript(maps::locateScript(map)), kEdited);
+    const maps::MpqArchive archive(map, maps::MpqArchive::Mode::Read);
+    for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(archive.read(entries[i].name), entries[i].bytes);
+}
+
 // ---- Maps that cannot be opened ----
 
 std::string truncatedCopy(const MapFolder &folder, const std::string &map)
@@ -218,8 +233,8 @@ TEST(MapScript, MapsThatCannotBeOpenedSayWhyAndNameTheMap)
         EXPECT_EQ(messageOf([&] { maps::readArchiveScript(maps::locateScript(c.path)); }), c.message) << c.path;
 
     const std::string damaged = tablesDamaged(folder, good);
-    const std::string message = messageOf([&] { maps::readArchiveScript(maps::locateScript(damaged)); });
-    EXPECT_EQ(message.rfind("Cannot open map " + damaged + "\n", 0), 0u) << message;
+    EXPECT_EQ(messageOf([&] { maps::readArchiveScript(maps::locateScript(damaged)); }),
+              "Cannot open map " + damaged + "\nThe archive's tables cannot be read: the map is damaged or protected.");
 }
 
 // ---- Saves that fail leave the map as it was ----

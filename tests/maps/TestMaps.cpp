@@ -41,12 +41,12 @@ std::vector<MapEntry> typicalEntries(const std::string &script, const std::strin
     };
 }
 
-void buildArchive(const std::string &path, const std::vector<MapEntry> &entries, bool mapHeader)
+void buildArchive(const std::string &path, const std::vector<MapEntry> &entries, bool mapHeader, bool listed)
 {
     const std::string archivePath = mapHeader ? path + ".mpq" : path;
     HANDLE archive = nullptr;
-    if (!SFileCreateArchive(archivePath.c_str(), MPQ_CREATE_LISTFILE | MPQ_CREATE_ATTRIBUTES | MPQ_CREATE_ARCHIVE_V1,
-                            64, &archive))
+    const DWORD lists = listed ? MPQ_CREATE_LISTFILE | MPQ_CREATE_ATTRIBUTES : 0;
+    if (!SFileCreateArchive(archivePath.c_str(), lists | MPQ_CREATE_ARCHIVE_V1, 64, &archive))
         throw std::runtime_error("cannot create test archive " + archivePath);
     for (const MapEntry &e : entries) {
         HANDLE file = nullptr;

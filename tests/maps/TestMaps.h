@@ -31,7 +31,8 @@ std::vector<MapEntry> typicalEntries(const std::string &script, const std::strin
 
 // Writes an MPQ archive with a list of names and attributes at `path`; with `mapHeader`, the 512-byte
 // "HM3W" map header goes in front of it, as the map editor writes it.
-void buildArchive(const std::string &path, const std::vector<MapEntry> &entries, bool mapHeader);
+// Without `listed`, the archive keeps no list of names (as protected maps do).
+void buildArchive(const std::string &path, const std::vector<MapEntry> &entries, bool mapHeader, bool listed = true);
 
 // Every entry the archive's list of names holds, with its bytes, read through StormLib.
 std::map<std::string, std::string> readAllEntries(const std::string &path);
