@@ -7,15 +7,25 @@
 
 namespace qm {
 
+namespace {
+
+bool isFolderMap(const QString &path)
+{
+    return !path.isEmpty() && maps::isFolderMap(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
 OpenFileDialog::OpenFileDialog(QWidget *parent) : QFileDialog(parent)
 {
 }
 
 void OpenFileDialog::accept()
 {
-    const QStringList chosen = selectedFiles();
-    if (chosen.size() == 1 && maps::isFolderMap(QFile::encodeName(chosen.constFirst()).toStdString())) {
-        QDialog::accept(); // selectedFiles() keeps naming the folder
+    const QStringList selected = selectedFiles();
+    chosen_ = selected.size() == 1 ? selected.constFirst() : QString();
+    if (isFolderMap(chosen_)) {
+        QDialog::accept();
         return;
     }
     QFileDialog::accept();

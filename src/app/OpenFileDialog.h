@@ -10,9 +10,17 @@ class OpenFileDialog final : public QFileDialog {
 public:
     explicit OpenFileDialog(QWidget *parent);
 
+    // The path the last Open chose: a file, or a folder map.
+    const QString &chosenPath() const { return chosen_; }
+
 protected:
-    // Open on a selected or typed folder map accepts it, where the plain dialog would go into it.
+    // Open on a selected or typed folder map accepts it, where the plain dialog would go into it; so
+    // does Open with an empty name while the dialog shows the inside of a folder map (the dialog then
+    // names that folder).
     void accept() override;
+
+private:
+    QString chosen_;
 };
 
 } // namespace qm

@@ -80,9 +80,13 @@ QFileDialog *QtDialogs::makeFileDialog(bool forSaving)
 std::optional<std::string> QtDialogs::runFileDialog(QFileDialog *dialog, QString &lastChosen)
 {
     dialog->selectFile(lastChosen);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    lastChosen = dialog->selectedFiles().constFirst();
+    const auto *opener = qobject_cast<OpenFileDialog *>(dialog);
+    const QString chosen = opener ? opener->chosenPath() : dialog->selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    lastChosen = chosen;
     return toBytes(lastChosen);
 }
 

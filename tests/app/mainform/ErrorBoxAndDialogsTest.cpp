@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -244,6 +245,13 @@ TEST(QtDialogsTest, TheOpenDialogTakesAFolderMapButGoesIntoAnyOtherFolder)
     });
     EXPECT_EQ(dialogs.chooseFileToOpen(), map);
     EXPECT_TRUE(stayedOpen) << "an ordinary folder is entered, not chosen";
+
+    answerModal<QFileDialog>([&](QFileDialog *dialog) { // Open with nothing chosen inside the folder map
+        dialog->setDirectory(QString::fromStdString(map));
+        dialog->findChild<QLineEdit *>("fileNameEdit")->clear();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.chooseFileToOpen(), map);
 }
 
 } // namespace
