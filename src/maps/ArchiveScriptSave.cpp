@@ -58,9 +58,9 @@ void verifyCopy(const std::string &copy, const std::string &entry, std::string_v
 {
     const MpqArchive archive(copy, MpqArchive::Mode::Read);
     if (archive.listAllBut(entry) != others)
-        throw MapError("the other entries of the saved copy differ from the map's");
+        throw MapError("The other entries of the saved copy differ from the map's");
     if (!archive.checksumsMatch(entry))
-        throw MapError("the script's checksums in the saved copy do not match it");
+        throw MapError("The script's checksums in the saved copy do not match it");
     std::size_t at = 0;
     bool same = archive.entry(entry).size == script.size();
     if (same)
@@ -70,7 +70,7 @@ void verifyCopy(const std::string &copy, const std::string &entry, std::string_v
             return same;
         });
     if (!same || at != script.size())
-        throw MapError("the script read back from the saved copy differs from the one saved");
+        throw MapError("The script read back from the saved copy differs from the one saved");
 }
 
 void saveInto(const std::string &sourceMap, const std::string &target, const std::string &entry,

@@ -2,6 +2,7 @@
 #include "MapScript.h"
 
 #include "MapError.h"
+#include "LittleEndian.h"
 #include "MpqArchive.h"
 #include "ScriptHome.h"
 #include "platform/FileDescriptor.h"
@@ -19,11 +20,6 @@
 namespace qm::maps {
 
 namespace {
-
-std::uint32_t readLe32(const unsigned char *p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 // Whether the archive header promises more bytes than the file holds: a map cut short in a copy or download.
 bool archiveIsTruncated(const std::string &path)

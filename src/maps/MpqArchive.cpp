@@ -1,6 +1,7 @@
 // The StormLib calls behind MpqArchive.
 #include "MpqArchive.h"
 
+#include "LittleEndian.h"
 #include "platform/FileDescriptor.h"
 
 #include <StormLib.h>
@@ -37,11 +38,6 @@ template <typename T> T info(void *handle, SFileInfoClass what)
     T value{};
     if (!SFileGetFileInfo(handle, what, &value, sizeof value, nullptr)) fail("cannot read entry information");
     return value;
-}
-
-std::uint32_t readLe32(const unsigned char *p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 bool knownCompression(unsigned mask)
