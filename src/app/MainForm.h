@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EditControl.h"
+#include "ErrorList.h"
 #include "core/DocumentCommands.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -110,7 +111,7 @@ public:
     TPanel *Panel5 = nullptr;
     TPanel *Panel6 = nullptr;
     TPanelBar *PanelBar3 = nullptr;
-    QListWidget *errors = nullptr;
+    ErrorList *errors = nullptr;
 
     // ---- Timers ----
     QTimer *CheckSyntax = nullptr;

@@ -38,6 +38,7 @@ void DocumentCommands::newDocument()
     source_ = maps::plainScriptSource(fileName_);
     editor_.setModified(false);
     applyTitleRule();
+    tellDocumentReplaced();
 }
 
 void DocumentCommands::open()
@@ -52,6 +53,7 @@ void DocumentCommands::open()
     fileName_ = source_.path;
     editor_.setModified(false);
     applyTitleRule();
+    tellDocumentReplaced();
     hooks_.startSyntaxCheck();
 }
 
@@ -80,17 +82,10 @@ void DocumentCommands::saveAs()
 
 void DocumentCommands::saveThroughDialogAs(const std::string &path)
 {
-    if (savesIntoMap(path)) {
-        // A map is written whole or not at all; until it is, the document stays what it was.
-        source_ = storeDocumentAsMap(editor_, source_, path);
-        fileName_ = path;
-        editor_.setModified(false);
-        applyTitleRule();
-        return;
-    }
+    // The document takes the new name only once the file (or map) holds its text: a failed write
+    // leaves the name, the captions and the flag as they were, and a later Save goes to the old file.
+    source_ = storeDocumentAs(editor_, source_, path);
     fileName_ = path;
-    source_ = maps::plainScriptSource(path);
-    editor_.saveToFile(fileName_);
     editor_.setModified(false);
     applyTitleRule();
 }
@@ -113,6 +108,12 @@ void DocumentCommands::copy()
 void DocumentCommands::paste()
 {
     editor_.execute(TSynEditorCommand::ecPaste);
+}
+
+void DocumentCommands::tellDocumentReplaced()
+{
+    if (hooks_.documentReplaced)
+        hooks_.documentReplaced();
 }
 
 void DocumentCommands::applyTitleRule()

@@ -45,14 +45,13 @@ void storeDocument(const EditorModel &editor, maps::ScriptSource &source)
     maps::renewStamp(source);
 }
 
-bool savesIntoMap(const std::string &path)
+maps::ScriptSource storeDocumentAs(const EditorModel &editor, const maps::ScriptSource &current,
+                                   const std::string &target)
 {
-    return maps::namesMapArchive(path) || maps::holdsMpqArchive(path);
-}
-
-maps::ScriptSource storeDocumentAsMap(const EditorModel &editor, const maps::ScriptSource &current,
-                                      const std::string &target)
-{
+    if (!maps::namesMapArchive(target) && !maps::holdsMpqArchive(target)) {
+        editor.saveToFile(target);
+        return maps::plainScriptSource(target);
+    }
     if (current.home == maps::ScriptHome::ArchiveMap) {
         if (!sameFile(current.path, target)) return maps::writeArchiveScriptAs(current, target, editor.saveToBytes());
         maps::ScriptSource same = current;

@@ -17,15 +17,13 @@ maps::ScriptSource loadDocument(EditorModel &editor, const std::string &path);
 // Throws, leaving the file or map as it was.
 void storeDocument(const EditorModel &editor, maps::ScriptSource &source);
 
-// Whether Save as to this path writes a map rather than a plain file: a name ending in .w3x or .w3m,
-// or an existing file that holds a map archive (which a plain write would destroy).
-bool savesIntoMap(const std::string &path);
-
-// Save as into a map: from a map archive, a copy of it with the new script (or the map itself when
-// the path names it); from anything else, the script of an existing map at the path is replaced.
-// Returns the map the document now is. Throws, leaving every map as it was.
-maps::ScriptSource storeDocumentAsMap(const EditorModel &editor, const maps::ScriptSource &current,
-                                      const std::string &target);
+// Save as: a name ending in .w3x or .w3m, or an existing file that holds a map archive (which a plain
+// write would destroy), gets a map: from a map archive, a copy of it with the new script (or the map
+// itself when the path names it); from anything else, the script of the existing map at the path is
+// replaced. Any other path gets a plain file. Returns where the document now lives; throws, leaving
+// every file and map as it was.
+maps::ScriptSource storeDocumentAs(const EditorModel &editor, const maps::ScriptSource &current,
+                                   const std::string &target);
 
 // The question before a Save over a map that another program changed since it was opened.
 std::string mapChangedQuestion(const std::string &fileName);
