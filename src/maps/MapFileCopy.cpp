@@ -2,9 +2,9 @@
 #include "MapFileCopy.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/ReplaceFile.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,17 +14,9 @@ namespace qm::maps {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 [[noreturn]] void failWithErrno()
 {
     throw std::system_error(errno, std::generic_category());
-}
-
-std::string folderOf(const std::string &path)
-{
-    const fs::path p(path);
-    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
 }
 
 bool copyWithReadWrite(int from, int to)
@@ -62,7 +54,10 @@ MapFileCopy::MapFileCopy(const std::string &source, const std::string &target, m
 {
     const FileDescriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!from.valid()) failWithErrno();
-    path_ = (fs::path(folderOf(target)) / ("." + fs::path(target).filename().string() + ".XXXXXX")).string();
+    // Copies a killed save left behind long enough ago go first: a large map would otherwise leave
+    // one of its own size in the folder for every crash.
+    removeLeftoverTempFiles(folderOf(target), nameOf(target));
+    path_ = tempFilePattern(folderOf(target), nameOf(target));
     FileDescriptor to(::mkostemp(path_.data(), O_CLOEXEC));
     if (!to.valid()) {
         const int error = errno;
@@ -83,6 +78,7 @@ MapFileCopy::MapFileCopy(const std::string &source, const std::string &target, m
         const int ignored = ::fchown(to.get(), st.st_uid, st.st_gid);
         (void)ignored;
     }
+    copyExtendedAttributes(source, to.get());
     if (!to.close()) abandon();
 }
 

@@ -9,7 +9,9 @@ namespace qm::maps {
 class MapFileCopy {
 public:
     // Copies `source` into a new hidden file in the folder of `target`, piece by piece, with the
-    // permission bits `mode`. Throws std::system_error with the errno of the failing call.
+    // permission bits `mode`, the owner and the extended attributes of `source`; copies that killed
+    // saves of the same target left long ago are removed first. Throws std::system_error with the
+    // errno of the failing call.
     MapFileCopy(const std::string &source, const std::string &target, mode_t mode);
     ~MapFileCopy();
     MapFileCopy(const MapFileCopy &) = delete;

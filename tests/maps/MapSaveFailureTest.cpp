@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -49,6 +51,24 @@ TEST(MapSaveKilled, AfterEachStepTheMapIsReadableWithTheOldOrTheNewScript)
             EXPECT_EQ(MapFolder::read(map), original) << c.step << ": untouched";
         }
     }
+}
+
+TEST(MapSaveKilled, TheCopyAKilledSaveLeftIsRemovedByALaterSaveOnceItIsOld)
+{
+    MapFolder folder;
+    const std::string map = folder.file("Left.w3x");
+    test::buildArchive(map, test::typicalEntries(kOld), true);
+    runProbeWrite(map, kNew, "copied");
+    ASSERT_EQ(folder.entryCount(), 2u) << "the killed save's copy";
+    EXPECT_EQ(runProbeWrite(map, kNew, "never"), 0);
+    EXPECT_EQ(folder.entryCount(), 2u) << "a young copy may still be another editor's save in progress";
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path() != map)
+            std::filesystem::last_write_time(entry.path(), std::filesystem::file_time_type::clock::now() -
+                                                               std::chrono::hours(1));
+    EXPECT_EQ(runProbeWrite(map, kOld, "never"), 0);
+    EXPECT_EQ(folder.entryCount(), 1u);
+    EXPECT_EQ(maps::readArchiveScript(maps::locateScript(map)), kOld);
 }
 
 TEST(MapSaveKilled, AnUninterruptedProbeSaveSaysSaved)

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qm {
@@ -180,6 +181,24 @@ TEST(MapScript, AMapWithoutAListOfNamesIsStillOpenedAndSaved)
     EXPECT_EQ(maps::readArchiveScript(maps::locateScript(map)), kEdited);
     const maps::MpqArchive archive(map, maps::MpqArchive::Mode::Read);
     for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(archive.read(entries[i].name), entries[i].bytes);
+}
+
+TEST(MapScript, ASavedMapKeepsItsPermissionsAndExtendedAttributes)
+{
+    MapFolder folder;
+    const std::string map = folder.file("a.w3x");
+    test::buildArchive(map, test::typicalEntries(kScript), true);
+    ::chmod(map.c_str(), 0640);
+    const bool tagged = ::setxattr(map.c_str(), "user.quillmere.test", "kept", 4, 0) == 0;
+    maps::ScriptSource source = maps::locateScript(map);
+    maps::writeArchiveScript(source, kEdited);
+    struct stat st {};
+    ASSERT_EQ(::stat(map.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (!tagged) GTEST_SKIP() << "this file system takes no user attributes";
+    char value[8] = {};
+    EXPECT_EQ(::getxattr(map.c_str(), "user.quillmere.test", value, sizeof value), 4);
+    EXPECT_EQ(std::string(value), "kept");
 }
 
 // ---- Maps that cannot be opened ----
