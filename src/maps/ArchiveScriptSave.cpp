@@ -4,6 +4,7 @@
 #include "MapScript.h"
 #include "MpqArchive.h"
 #include "ScriptHome.h"
+#include "platform/ReplaceFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,7 +26,7 @@ std::string reasonFor(int error)
         return "Quillmere may not write in the map's folder; the map was left as it was.";
     if (error >= 1000) // the archive library's own codes
         return "The archive library failed (error " + std::to_string(error) + "); the map was left as it was.";
-    return std::string(std::strerror(error)) + "; the map was left as it was.";
+    return systemReason(error) + "; the map was left as it was.";
 }
 
 // Where the bytes go: a link to a map is followed, so the map it names is replaced, not the link.

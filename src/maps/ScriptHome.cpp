@@ -46,12 +46,12 @@ const char *const kLuaMapMessage = "This map's script is Lua (war3map.lua); Quil
 
 std::string cannotOpenMap(const std::string &path, const std::string &reason)
 {
-    return "Cannot open map " + path + "\n" + reason;
+    return "Cannot open map " + path + ".\n" + reason;
 }
 
 std::string cannotSaveMap(const std::string &path, const std::string &reason)
 {
-    return "Cannot save map " + path + "\n" + reason;
+    return "Cannot save map " + path + ".\n" + reason;
 }
 
 bool holdsMpqArchive(const std::string &path)

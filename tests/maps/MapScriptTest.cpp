@@ -242,18 +242,18 @@ TEST(MapScript, MapsThatCannotBeOpenedSayWhyAndNameTheMap)
     } cases[] = {
         {lua, "This map's script is Lua (war3map.lua); Quillmere edits JASS scripts."},
         {luaFolder, "This map's script is Lua (war3map.lua); Quillmere edits JASS scripts."},
-        {noScript, "Cannot open map " + noScript + "\nThe map holds no script (war3map.j)."},
-        {notAMap, "Cannot open map " + notAMap + "\nThe archive is not a Warcraft III map: it holds no war3map.j and no map data."},
-        {truncatedCopy(folder, good), "Cannot open map " + folder.file("truncated.w3x") + "\nThe map archive is damaged or truncated."},
-        {textW3x, "Cannot open map " + textW3x + "\nThe map archive is damaged or truncated."},
-        {emptyFolder, "Cannot open map " + emptyFolder + "\nThe folder holds no map script (war3map.j)."},
+        {noScript, "Cannot open map " + noScript + ".\nThe map holds no script (war3map.j)."},
+        {notAMap, "Cannot open map " + notAMap + ".\nThe archive is not a Warcraft III map: it holds no war3map.j and no map data."},
+        {truncatedCopy(folder, good), "Cannot open map " + folder.file("truncated.w3x") + ".\nThe map archive is damaged or truncated."},
+        {textW3x, "Cannot open map " + textW3x + ".\nThe map archive is damaged or truncated."},
+        {emptyFolder, "Cannot open map " + emptyFolder + ".\nThe folder holds no map script (war3map.j)."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(messageOf([&] { maps::readArchiveScript(maps::locateScript(c.path)); }), c.message) << c.path;
 
     const std::string damaged = tablesDamaged(folder, good);
     EXPECT_EQ(messageOf([&] { maps::readArchiveScript(maps::locateScript(damaged)); }),
-              "Cannot open map " + damaged + "\nThe archive's tables cannot be read: the map is damaged or protected.");
+              "Cannot open map " + damaged + ".\nThe archive's tables cannot be read: the map is damaged or protected.");
 }
 
 // ---- Saves that fail leave the map as it was ----
@@ -267,7 +267,7 @@ TEST(MapScript, AReadOnlyMapIsNotSavedAndSaysSo)
     ::chmod(map.c_str(), 0444);
     const std::string original = MapFolder::read(map);
     EXPECT_EQ(messageOf([&] { maps::writeArchiveScript(source, kEdited); }),
-              "Cannot save map " + map + "\nThe map is read-only.");
+              "Cannot save map " + map + ".\nThe map is read-only.");
     EXPECT_EQ(MapFolder::read(map), original);
     EXPECT_EQ(folder.entryCount(), 1u);
 }

@@ -64,7 +64,7 @@ maps::ScriptSource storeDocumentAs(const EditorModel &editor, const maps::Script
         return existing;
     }
     throw maps::MapError("Cannot create file " + target +
-                         "\nA new map is saved as a copy of an open map archive: open the map first, then Save as.");
+                         ".\nA new map is saved as a copy of an open map archive: open the map first, then Save as.");
 }
 
 std::string mapChangedQuestion(const std::string &fileName)

@@ -138,7 +138,7 @@ TEST_F(MapDocumentTest, AReadOnlyMapSaysSoAndTheDocumentStaysModified)
     openThroughDialog(map);
     typeAtStart("x");
     ::chmod(map.c_str(), 0444);
-    EXPECT_EQ(errorOf([&] { commands.save(); }), "Cannot save map " + map + "\nThe map is read-only.");
+    EXPECT_EQ(errorOf([&] { commands.save(); }), "Cannot save map " + map + ".\nThe map is read-only.");
     EXPECT_TRUE(editor.modified());
     EXPECT_EQ(mapScript(map), kScript);
 }
@@ -181,7 +181,7 @@ TEST_F(MapDocumentTest, APlainScriptSavedAsAMapNeedsAMapToGoInto)
     const std::string script = folder.write("a.j", "call X()\n");
     openThroughDialog(script);
     dialogs.saveAnswers = {folder.file("new.w3x")};
-    EXPECT_EQ(errorOf([&] { commands.saveAs(); }).rfind("Cannot create file " + folder.file("new.w3x") + "\n", 0), 0u);
+    EXPECT_EQ(errorOf([&] { commands.saveAs(); }).rfind("Cannot create file " + folder.file("new.w3x") + ".\n", 0), 0u);
     EXPECT_EQ(commands.fileName(), script) << "the document stays what it was";
     EXPECT_FALSE(std::filesystem::exists(folder.file("new.w3x")));
 
