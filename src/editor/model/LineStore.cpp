@@ -57,6 +57,12 @@ LineBatch LineStore::copy(int first, int count) const
     return batch;
 }
 
+LineRun LineStore::runAt(int index) const
+{
+    const std::size_t b = locate(index).first;
+    return {firstLine_[b], blocks_[b].bytes, blocks_[b].ends};
+}
+
 namespace {
 
 // Replaces `oldCount` lines at `at` inside one block by lines [from, from + n) of `lines`.
