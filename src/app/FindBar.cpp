@@ -106,7 +106,7 @@ SearchOptions FindBar::options() const
     return {matchCase_->isChecked(), wholeWord_->isChecked(), regex_->isChecked()};
 }
 
-std::string FindBar::wordAtCaret() const
+std::pair<int, std::string> FindBar::wordAtCaret() const
 {
     const EditorModel &model = editor_.model();
     const std::string_view line = model.line(model.caret().line);
@@ -115,18 +115,24 @@ std::string FindBar::wordAtCaret() const
     std::size_t end = caret;
     while (begin > 0 && isWordByte(static_cast<unsigned char>(line[begin - 1]))) --begin;
     while (end < line.size() && isWordByte(static_cast<unsigned char>(line[end]))) ++end;
-    return std::string(line.substr(begin, end - begin));
+    return {static_cast<int>(begin) + 1, std::string(line.substr(begin, end - begin))};
 }
 
 void FindBar::open(bool replace)
 {
     const EditorModel &model = editor_.model();
     const bool multiLine = model.hasSelection() && model.selectionBegin().line != model.selectionEnd().line;
-    std::string seed;
-    if (model.hasSelection() && !multiLine) seed = model.selectedText();
-    else if (!model.hasSelection()) seed = wordAtCaret();
-    if (!seed.empty()) findField_->setText(Windows1252::codec().decode(seed));
     origin_ = model.hasSelection() ? model.selectionBegin() : model.caret();
+    std::string seed;
+    if (model.hasSelection() && !multiLine) {
+        seed = model.selectedText();
+    } else if (!model.hasSelection()) {
+        // The search starts at the word's start, so the word itself is the first match.
+        const auto [wordStart, word] = wordAtCaret();
+        seed = word;
+        if (!seed.empty()) origin_.column = wordStart;
+    }
+    if (!seed.empty()) findField_->setText(Windows1252::codec().decode(seed));
 
     replaceRow_->setVisible(replace);
     if (replace) inSelection_->setChecked(multiLine);

@@ -54,6 +54,7 @@ public:
     QCheckBox *regexBox() const { return regex_; }
     QCheckBox *inSelectionBox() const { return inSelection_; }
     QLabel *statusLabel() const { return status_; }
+    QLabel *wrappedLabel() const { return wrapped_; }
     bool replaceRowShown() const;
     const FindSession &session() const { return session_; }
     // Runs the pending search slices until the session is idle (tests).
@@ -75,7 +76,8 @@ private:
     void tintField(bool noMatches);
     void documentChanged();
     void markMatches(int line, std::string_view text, std::vector<TSynEdit::LineMark> &marks) const;
-    std::string wordAtCaret() const;
+    // The word the caret touches and the column it starts at.
+    std::pair<int, std::string> wordAtCaret() const;
 
     TSynEdit &editor_;
     FindSession session_;

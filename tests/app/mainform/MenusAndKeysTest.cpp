@@ -95,7 +95,8 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
     EXPECT_EQ(titles(form->MainMenu1), (std::vector<QString>{"&File", "&Edit", "&Tools", "&Help"}));
     EXPECT_EQ(form->File1->actions(),
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
-    EXPECT_EQ(form->Edit1->actions(), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
+    // The specified items come first; the find items after them are checked with the find bar.
+    EXPECT_EQ(form->Edit1->actions().mid(0, 3), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
     EXPECT_EQ(form->ools1->actions(), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
                                                         form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
     const QList<QAction *> tools = form->ools1->actions();
