@@ -80,6 +80,9 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
 
     std::vector<std::pair<TShortCut, QAction *>> expectedShortcuts{
         {16463, form->Open1}, {16467, form->Save1}, {16507, form->Saveas1}, {32883, form->Quit1},
+        // Find, Find Next, Find Previous, Replace, Go to Line: after the specified items, no key reused.
+        {16454, form->Find1}, {114, form->FindNext1}, {8306, form->FindPrevious1}, {16456, form->Replace1},
+        {16455, form->GotoLine1},
         {117, form->SyntaxCheck1}, {119, form->idyCode1}};
     EXPECT_EQ(form->MenuShortcuts(), expectedShortcuts);
 }
