@@ -180,37 +180,32 @@ void FindBar::searchAsTyped()
     session_.reset();
     const bool usable = compilePattern();
     editor_.invalidate();
-    if (usable) startFind(origin_, FindDirection::Forward, std::nullopt);
+    if (usable) startFind(origin_, FindDirection::Forward);
 }
 
-void FindBar::findNext()
+void FindBar::findNext() { findAgain(FindDirection::Forward); }
+
+void FindBar::findPrevious() { findAgain(FindDirection::Backward); }
+
+void FindBar::findAgain(FindDirection direction)
 {
     if (findField_->text().isEmpty()) {
         open(false);
         return;
     }
     if (!pattern_ && !compilePattern()) return;
-    const EditorModel &model = editor_.model();
-    const std::optional<TextMatch> &current = session_.current();
-    const bool onCurrent = current && model.selectionBegin() == current->begin && model.selectionEnd() == current->end;
-    if (onCurrent) startFind(current->begin, FindDirection::Forward, current);
-    else startFind(model.hasSelection() ? model.selectionEnd() : model.caret(), FindDirection::Forward, std::nullopt);
+    session_.findFromSelection(pattern_, editor_.model(), direction);
+    showSearching();
 }
 
-void FindBar::findPrevious()
+void FindBar::startFind(TextPos from, FindDirection direction)
 {
-    if (findField_->text().isEmpty()) {
-        open(false);
-        return;
-    }
-    if (!pattern_ && !compilePattern()) return;
-    const EditorModel &model = editor_.model();
-    startFind(model.hasSelection() ? model.selectionBegin() : model.caret(), FindDirection::Backward, std::nullopt);
+    session_.find(pattern_, from, direction);
+    showSearching();
 }
 
-void FindBar::startFind(TextPos from, FindDirection direction, std::optional<TextMatch> skip)
+void FindBar::showSearching()
 {
-    session_.find(pattern_, from, direction, skip);
     wrapped_->hide();
     showStatus(QStringLiteral("Searching..."), false);
     // A small document is done within the first slice, with nothing left to the event loop.
@@ -305,7 +300,7 @@ void FindBar::replaceCurrent()
             again.span.begin + 1 == static_cast<std::size_t>(current->begin.column) &&
             again.span.end + 1 == static_cast<std::size_t>(current->end.column)) {
             model.replaceSelection(pattern_->replacementFor(line, again, replacement));
-            startFind(model.caret(), FindDirection::Forward, std::nullopt);
+            startFind(model.caret(), FindDirection::Forward);
             return;
         }
     }
@@ -324,12 +319,7 @@ void FindBar::replaceAll()
     session_.reset();
     EditorModel &model = editor_.model();
     std::optional<std::pair<TextPos, TextPos>> range;
-    if (inSelection_->isChecked() && model.hasSelection()) {
-        if (model.selectionMode() == TSynSelectionMode::smLine)
-            range = std::pair{TextPos{model.selectionBegin().line, 1}, TextPos{model.selectionEnd().line + 1, 1}};
-        else
-            range = std::pair{model.selectionBegin(), model.selectionEnd()};
-    }
+    if (inSelection_->isChecked()) range = selectionReplaceRange(model);
     const ReplaceAllResult result = qm::replaceAll(model, *pattern_, replacement, range);
     if (result.stoppedAtLine)
         showStatus(QStringLiteral("Replaced %1; the pattern needs too much work on line %2").arg(result.replaced).arg(*result.stoppedAtLine),

@@ -69,7 +69,10 @@ private:
     // Compiles the field's text; shows the error and returns false when it cannot be used.
     bool compilePattern();
     void searchAsTyped();
-    void startFind(TextPos from, FindDirection direction, std::optional<TextMatch> skip);
+    void startFind(TextPos from, FindDirection direction);
+    void findAgain(FindDirection direction);
+    // Shows that a search runs and does its first slice at once.
+    void showSearching();
     void runSlice();
     void showResult();
     void showStatus(const QString &text, bool problem);

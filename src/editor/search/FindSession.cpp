@@ -27,6 +27,20 @@ void FindSession::find(std::shared_ptr<const SearchPattern> pattern, TextPos fro
     phase_ = Phase::Finding;
 }
 
+void FindSession::findFromSelection(std::shared_ptr<const SearchPattern> pattern, const EditorModel &model,
+                                    FindDirection direction)
+{
+    const bool onCurrent = current_ && model.selectionBegin() == current_->begin && model.selectionEnd() == current_->end;
+    if (direction == FindDirection::Backward) {
+        find(std::move(pattern), onCurrent ? current_->begin : model.selectionBegin(), direction);
+    } else if (onCurrent) {
+        const TextMatch current = *current_;
+        find(std::move(pattern), current.begin, direction, current);
+    } else {
+        find(std::move(pattern), model.selectionEnd(), direction);
+    }
+}
+
 void FindSession::documentChanged()
 {
     keepCount_ = false;

@@ -24,6 +24,10 @@ public:
     // A search for `pattern` from `from`: forward, the first match that begins at or after it (or, with
     // `skip`, after that match: the next one); backward, the last match that begins before it.
     void find(std::shared_ptr<const SearchPattern> pattern, TextPos from, FindDirection direction, std::optional<TextMatch> skip = {});
+    // F3 and Shift+F3: the next or previous match seen from the document's selection. From the current
+    // match when it is still what is selected (so an empty match is stepped over), else from the
+    // selection's end going forward or its start going backward (the caret without a selection).
+    void findFromSelection(std::shared_ptr<const SearchPattern> pattern, const EditorModel &model, FindDirection direction);
     // Text changed: the counts are redone (the current match stays until the next find).
     void documentChanged();
     // Works until the deadline; true when the phase changed (a match was found, counting ended...).

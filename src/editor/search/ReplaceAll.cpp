@@ -71,6 +71,14 @@ std::optional<std::string> replacementProblem(std::string_view replacement)
     return std::nullopt;
 }
 
+std::optional<std::pair<TextPos, TextPos>> selectionReplaceRange(const EditorModel &model)
+{
+    if (!model.hasSelection()) return std::nullopt;
+    if (model.selectionMode() == TSynSelectionMode::smLine)
+        return std::pair{TextPos{model.selectionBegin().line, 1}, TextPos{model.selectionEnd().line + 1, 1}};
+    return std::pair{model.selectionBegin(), model.selectionEnd()};
+}
+
 ReplaceAllResult replaceAll(EditorModel &model, const SearchPattern &pattern, std::string_view replacement,
                             std::optional<std::pair<TextPos, TextPos>> range)
 {

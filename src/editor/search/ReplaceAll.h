@@ -19,6 +19,10 @@ struct ReplaceAllResult {
 // Why a replacement text cannot be used (it would put a line break into a line); none when it can.
 std::optional<std::string> replacementProblem(std::string_view replacement);
 
+// The range "In selection" replaces in: the selection, whole lines in line mode (a column block is
+// taken as the stretch between its corners). None without a selection.
+std::optional<std::pair<TextPos, TextPos>> selectionReplaceRange(const EditorModel &model);
+
 // Replaces every match that lies wholly in [from, to) (the whole document without a range) as one
 // undo step; no match, no step and no change of the modified flag. The caret, the selection and its
 // mode stay where they were, columns on changed lines moved by the replacements before them. Lines
