@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -28,6 +30,14 @@ constexpr int kRuns = 5;
 constexpr auto kSlice = std::chrono::milliseconds(8); // the find bar's slice
 
 double msSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+// This thread's processor time: a slice's own work, without the time other programs took the processor.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double median(std::vector<double> v)
 {
@@ -45,18 +55,42 @@ std::shared_ptr<const qm::SearchPattern> pattern(const std::string &text, qm::Se
     return std::make_shared<const qm::SearchPattern>(std::move(std::get<qm::SearchPattern>(compiled)));
 }
 
-// grep on the same file: the median wall time of the command, process start included.
+// grep on the same file: the median processor time (user and system) of the command, as the ratios compare
+// processor times; the program's start is included, a millisecond or so.
 double grepMs(const std::string &arguments, const std::string &path)
 {
     const std::string command = "grep " + arguments + " '" + path + "' > /dev/null";
+    const auto childrenMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    };
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
+        const double before = childrenMs();
         if (std::system(command.c_str()) == -1) return -1;
-        times.push_back(msSince(start));
+        times.push_back(childrenMs() - before);
     }
     return median(times);
 }
+
+// Wall time and this thread's processor time of one measured step.
+struct Stopwatch {
+    Clock::time_point wall = Clock::now();
+    double cpu = threadCpuMs();
+    std::pair<double, double> stop() const { return {msSince(wall), threadCpuMs() - cpu}; }
+};
+
+struct Figures {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    void add(std::pair<double, double> t)
+    {
+        wall.push_back(t.first);
+        cpu.push_back(t.second);
+    }
+};
 
 struct Editor {
     std::unique_ptr<qm::TSynGoodGeneralSyn> highlighter = qm::createJassHighlighter();
@@ -69,9 +103,13 @@ struct Editor {
     }
 };
 
-void figure(const std::string &name, double ms, double grep, const std::string &extra = "")
+// Medians; the ratio is taken on processor time, which the other programs on a busy machine do not inflate.
+void figure(const std::string &name, const Figures &f, double grep, const std::string &extra = "")
 {
-    std::printf("%-58s %9.2f ms   grep %8.2f ms   ratio %5.2fx%s\n", name.c_str(), ms, grep, ms / grep, extra.c_str());
+    const double wall = median(f.wall);
+    const double cpu = median(f.cpu);
+    std::printf("%-52s %8.2f ms (processor %7.2f ms)   grep -c %7.2f ms   ratio %5.2fx%s\n", name.c_str(), wall, cpu, grep,
+                cpu / grep, extra.c_str());
 }
 
 } // namespace
@@ -96,16 +134,16 @@ int main(int argc, char **argv)
           std::tuple{"find the one match at the end, match case", qm::SearchOptions{true, false, false}, std::string("-c")},
           std::tuple{"find the one match at the end, regular expression", qm::SearchOptions{false, false, true}, std::string("-ciE")}}) {
         const auto p = pattern(needle, options);
-        std::vector<double> times;
+        Figures times;
         for (int i = 0; i < kRuns; ++i) {
             qm::FindSession session;
-            const auto start = Clock::now();
+            const Stopwatch watch;
             session.find(p, {1, 1}, qm::FindDirection::Forward);
             while (session.phase() == qm::FindSession::Phase::Finding) session.step(model, std::nullopt);
-            times.push_back(msSince(start));
+            times.add(watch.stop());
             if (!session.current() || session.current()->begin.line != model.lineCount()) return 1;
         }
-        figure(label, median(times), grepMs(grepArgs + " " + needle, path));
+        figure(label, times, grepMs(grepArgs + " " + needle, path));
     }
 
     // 2. Count a common word in the bar's slices: the total and the longest slice.
@@ -113,7 +151,8 @@ int main(int argc, char **argv)
     std::string word;
     int bestCount = 0;
     for (const char *candidate : candidates) {
-        qm::ForwardScan scan(*pattern(candidate, {true, true, false}), {1, 1}, qm::documentEnd(model));
+        const auto p = pattern(candidate, {true, true, false});
+        qm::ForwardScan scan(*p, {1, 1}, qm::documentEnd(model));
         qm::TextMatch m;
         int n = 0;
         while (scan.next(model, std::nullopt, m) == qm::ScanStatus::Found) ++n;
@@ -129,51 +168,55 @@ int main(int argc, char **argv)
           std::tuple{"count \"" + word + "\" (regular expression \\b" + word + "\\b)", qm::SearchOptions{true, false, true},
                      std::string("-cwE")}}) {
         const auto p = pattern(options.regex ? "\\b" + word + "\\b" : word, options);
-        std::vector<double> totals;
+        Figures totals;
         double longestSlice = 0;
+        double longestSliceCpu = 0;
         int count = 0;
         for (int i = 0; i < kRuns; ++i) {
             qm::FindSession session;
-            const auto start = Clock::now();
+            const Stopwatch watch;
             session.find(p, {1, 1}, qm::FindDirection::Forward);
             while (session.busy()) {
                 const auto sliceStart = Clock::now();
+                const double cpuStart = threadCpuMs();
                 session.step(model, sliceStart + kSlice);
                 longestSlice = std::max(longestSlice, msSince(sliceStart));
+                longestSliceCpu = std::max(longestSliceCpu, threadCpuMs() - cpuStart);
             }
-            totals.push_back(msSince(start));
+            totals.add(watch.stop());
             count = session.total().value_or(-1);
         }
-        char extra[96];
-        std::snprintf(extra, sizeof extra, "   %d matches, longest slice %.2f ms", count, longestSlice);
-        figure(label, median(totals), grepMs(grepArgs + " " + word, path), extra);
+        char extra[128];
+        std::snprintf(extra, sizeof extra, "   %d matches, longest slice %.2f ms wall, %.2f ms processor", count,
+                      longestSlice, longestSliceCpu);
+        figure(label, totals, grepMs(grepArgs + " " + word, path), extra);
     }
 
     // 3. Replace All of the common word and its undo, with the memory the operation takes.
     {
         const auto p = pattern(word, {true, true, false});
-        std::vector<double> replaceTimes;
-        std::vector<double> undoTimes;
+        Figures replaceTimes;
+        Figures undoTimes;
         double peakRatio = 0;
         int replaced = 0;
         for (int i = 0; i < kRuns; ++i) {
             const bool peakReset = qm::bench::resetPeakResident();
             const long before = qm::bench::residentKilobytes();
-            auto start = Clock::now();
+            const Stopwatch replaceWatch;
             replaced = qm::replaceAll(model, *p, word + "_x").replaced;
-            replaceTimes.push_back(msSince(start));
+            replaceTimes.add(replaceWatch.stop());
             const long peak = qm::bench::peakResidentKilobytes();
             if (peakReset) peakRatio = std::max(peakRatio, (peak - before) * 1024.0 / static_cast<double>(text.size()));
-            start = Clock::now();
+            const Stopwatch undoWatch;
             model.undo();
-            undoTimes.push_back(msSince(start));
+            undoTimes.add(undoWatch.stop());
             if (model.modified()) return 1;
         }
         const double grep = grepMs("-cw " + word, path);
         char extra[96];
         std::snprintf(extra, sizeof extra, "   %d replaced, memory +%.2fx the file at the peak", replaced, peakRatio);
-        figure("Replace All \"" + word + "\" -> \"" + word + "_x\"", median(replaceTimes), grep, extra);
-        figure("undo of that Replace All", median(undoTimes), grep);
+        figure("Replace All \"" + word + "\" -> \"" + word + "_x\"", replaceTimes, grep, extra);
+        figure("undo of that Replace All", undoTimes, grep);
     }
     std::filesystem::remove(path);
     return 0;

@@ -26,13 +26,7 @@ public:
     {
         if (!lines_.empty()) {
             const int next = first_ + lines_.count();
-            bool join = lineNumber - next <= kJoinGap && lines_.count() + (lineNumber - next) < kMaxRunLines;
-            for (int l = next; join && l < lineNumber; ++l) join = survivesRewrite(model_.line(l));
-            if (join) {
-                for (int l = next; l < lineNumber; ++l) lines_.append(model_.line(l));
-            } else {
-                flush();
-            }
+            if (!joinGap(next, lineNumber)) flush();
         }
         if (lines_.empty()) first_ = lineNumber;
         lines_.append(text);
@@ -46,6 +40,27 @@ public:
     }
 
 private:
+    // Takes the unchanged lines [from, to) into the pending write when they are few and would come back
+    // unchanged; false (nothing taken) otherwise.
+    bool joinGap(int from, int to)
+    {
+        if (to - from > kJoinGap || lines_.count() + (to - from) >= kMaxRunLines) return false;
+        const auto forEachGapLine = [&](auto &&visit) {
+            for (int l = from; l < to;) {
+                const LineRun run = model_.storedLinesAt(l);
+                for (int i = l - run.first; i < run.count() && l < to; ++i, ++l)
+                    if (!visit(run.line(i))) return false;
+            }
+            return true;
+        };
+        if (!forEachGapLine([](std::string_view text) { return survivesRewrite(text); })) return false;
+        forEachGapLine([&](std::string_view text) {
+            lines_.append(text);
+            return true;
+        });
+        return true;
+    }
+
     EditorModel &model_;
     int first_ = 0;
     LineBatch lines_;
@@ -95,11 +110,11 @@ ReplaceAllResult replaceAll(EditorModel &model, const SearchPattern &pattern, st
     PendingRun pending(model);
     ForwardScan scan(pattern, from, to);
     int line = 0;          // the line being rebuilt
+    std::string_view old;  // its text (unchanged until it is written, after its last match)
     std::string rebuilt;   // its new text so far
     std::size_t copied = 0; // bytes of the old line already taken over
     const auto finishLine = [&] {
         if (line == 0) return;
-        const std::string_view old = model.line(line);
         rebuilt.append(old.substr(copied));
         pending.add(line, rebuilt);
         line = 0;
@@ -113,10 +128,10 @@ ReplaceAllResult replaceAll(EditorModel &model, const SearchPattern &pattern, st
         if (match.begin.line != line) {
             finishLine();
             line = match.begin.line;
+            old = model.line(line);
             rebuilt.clear();
             copied = 0;
         }
-        const std::string_view old = model.line(line);
         const std::string text = pattern.replacementFor(old, match.groups, replacement);
         const auto begin = static_cast<std::size_t>(match.begin.column - 1);
         rebuilt.append(old.substr(copied, begin - copied));
