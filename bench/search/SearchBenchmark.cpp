@@ -59,7 +59,8 @@ std::shared_ptr<const qm::SearchPattern> pattern(const std::string &text, qm::Se
 // processor times; the program's start is included, a millisecond or so.
 double grepMs(const std::string &arguments, const std::string &path)
 {
-    const std::string command = "grep " + arguments + " '" + path + "' > /dev/null";
+    // Not to /dev/null: GNU grep then stops at the first match, as -q does.
+    const std::string command = "grep " + arguments + " '" + path + "' > '" + path + ".count'";
     const auto childrenMs = [] {
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
@@ -219,5 +220,6 @@ int main(int argc, char **argv)
         figure("undo of that Replace All", undoTimes, grep);
     }
     std::filesystem::remove(path);
+    std::filesystem::remove(path + ".count");
     return 0;
 }
