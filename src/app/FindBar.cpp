@@ -95,6 +95,8 @@ void FindBar::buildWidgets()
     replace->addWidget(replaceAllButton_);
     replace->addWidget(inSelection_);
     rows->addWidget(replaceRow_);
+    // Tab goes from the search text to the replacement first, the options after.
+    setTabOrder(findField_, replaceField_);
 
     for (QWidget *child : findChildren<QWidget *>()) child->installEventFilter(this);
 }
@@ -139,8 +141,7 @@ void FindBar::open(bool replace)
     show();
     findField_->selectAll();
     findField_->setFocus();
-    // With "In selection" on, the selection is the range to replace in: the search must not move it.
-    if (!(replace && multiLine)) searchAsTyped();
+    searchAsTyped();
 }
 
 void FindBar::close()
@@ -171,6 +172,7 @@ bool FindBar::compilePattern()
         return false;
     }
     pattern_ = std::make_shared<const SearchPattern>(std::move(std::get<SearchPattern>(compiled)));
+    marksGivenUp_ = false;
     return true;
 }
 
@@ -180,7 +182,9 @@ void FindBar::searchAsTyped()
     session_.reset();
     const bool usable = compilePattern();
     editor_.invalidate();
-    if (usable) startFind(origin_, FindDirection::Forward);
+    // With "In selection" the selection is the range to replace in: the search marks, but moves nothing.
+    const bool keepSelection = replaceRowShown() && inSelection_->isChecked();
+    if (usable && !keepSelection) startFind(origin_, FindDirection::Forward);
 }
 
 void FindBar::findNext() { findAgain(FindDirection::Forward); }
@@ -220,9 +224,7 @@ void FindBar::runSlice()
         if (session_.step(editor_.model(), deadline)) showResult();
     }
     if (wasFinding && session_.phase() != FindSession::Phase::Finding && session_.current()) {
-        selectingMatch_ = true;
         editor_.model().setSelection(session_.current()->begin, session_.current()->end);
-        selectingMatch_ = false;
         if (session_.wrapped()) {
             wrapped_->show();
             wrappedShown_->start();
@@ -334,10 +336,13 @@ void FindBar::replaceAll()
 
 void FindBar::markMatches(int /*line*/, std::string_view text, std::vector<TSynEdit::LineMark> &marks) const
 {
-    if (!isVisible() || !pattern_ || session_.phase() == FindSession::Phase::Failed) return;
+    if (!isVisible() || !pattern_ || marksGivenUp_ || session_.phase() == FindSession::Phase::Failed) return;
     LineMatch m;
     for (std::size_t from = 0; from <= text.size() && marks.size() < kMaxMarksPerLine; from = SearchPattern::nextStart(m)) {
-        if (pattern_->findInLine(text, from, m) != MatchStatus::Found) break;
+        const MatchStatus status = pattern_->findInLine(text, from, m);
+        // A pattern too costly for one painted line would make every paint slow: no marks for it at all.
+        if (status == MatchStatus::LimitHit) marksGivenUp_ = true;
+        if (status != MatchStatus::Found) break;
         if (!m.span.empty()) marks.push_back({m.span.begin, m.span.end, kMatchBackground});
     }
 }

@@ -86,7 +86,7 @@ private:
     FindSession session_;
     std::shared_ptr<const SearchPattern> pattern_;
     TextPos origin_;
-    bool selectingMatch_ = false; // the bar itself moves the editor's selection
+    mutable bool marksGivenUp_ = false; // the pattern proved too costly while marking a painted line
 
     QWidget *replaceRow_ = nullptr;
     QLineEdit *findField_ = nullptr;

@@ -212,7 +212,10 @@ TEST_F(FindWindowTest, InSelectionIsOnForAMultiLineSelectionAndLimitsReplaceAll)
     model().setSelection({2, 1}, {3, 9});
     QTest::keyClick(form->Edit, Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(bar().inSelectionBox()->isChecked());
-    bar().findField()->setText("u");
+    bar().findField()->clear();
+    typeInto(bar().findField(), "u");
+    EXPECT_EQ(model().selectionBegin(), (TextPos{2, 1})); // typing does not move the range away
+    EXPECT_EQ(model().selectionEnd(), (TextPos{3, 9}));
     bar().wholeWordBox()->setChecked(true);
     bar().replaceField()->setText("v");
     bar().replaceAll();
