@@ -41,6 +41,7 @@ class TSynCompletionProposal;
 class TSynAutoComplete;
 class FindBar;
 struct TextPos;
+class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -235,6 +236,7 @@ private:
     std::unique_ptr<TSyntaxCheckHost> checkHost_;
     std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
     std::unique_ptr<TErrorNavigation> errorNavigation_;
+    ReportWatcher *reportWatcher_ = nullptr; // a child of the window
 };
 
 } // namespace qm
