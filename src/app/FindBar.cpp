@@ -35,7 +35,7 @@ QHBoxLayout *row(QWidget *parent)
 
 } // namespace
 
-FindBar::FindBar(TSynEdit &editor, QWidget *parent) : QWidget(parent), editor_(editor)
+FindBar::FindBar(TSynEdit &editor, QWidget *parent) : QWidget(parent), editor_(editor), editorAlive_(&editor)
 {
     buildWidgets();
     slices_ = new QTimer(this);
@@ -51,13 +51,14 @@ FindBar::FindBar(TSynEdit &editor, QWidget *parent) : QWidget(parent), editor_(e
     connect(replaceButton_, &QPushButton::clicked, this, &FindBar::replaceCurrent);
     connect(replaceAllButton_, &QPushButton::clicked, this, &FindBar::replaceAll);
     connect(&editor_, &TSynEdit::textChanged, this, &FindBar::documentChanged);
-    editor_.OnLineMarks = [this](int line, std::string_view text, std::vector<TSynEdit::LineMark> &marks) {
-        markMatches(line, text, marks);
-    };
     hide();
 }
 
-FindBar::~FindBar() { editor_.OnLineMarks = nullptr; }
+FindBar::~FindBar()
+{
+    // The editor may be gone already (siblings are destroyed in the order they were made).
+    if (editorAlive_) editorAlive_->OnLineMarks = nullptr;
+}
 
 void FindBar::buildWidgets()
 {
@@ -139,6 +140,9 @@ void FindBar::open(bool replace)
     replaceRow_->setVisible(replace);
     if (replace) inSelection_->setChecked(multiLine);
     show();
+    editor_.OnLineMarks = [this](int line, std::string_view text, std::vector<TSynEdit::LineMark> &marks) {
+        markMatches(line, text, marks);
+    };
     findField_->selectAll();
     findField_->setFocus();
     searchAsTyped();
@@ -149,6 +153,7 @@ void FindBar::close()
     slices_->stop();
     session_.reset();
     hide();
+    editor_.OnLineMarks = nullptr;
     editor_.setFocus();
     editor_.invalidate();
 }

@@ -4,6 +4,7 @@
 #include "editor/search/FindSession.h"
 #include "editor/view/SynEdit.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -83,6 +84,7 @@ private:
     std::pair<int, std::string> wordAtCaret() const;
 
     TSynEdit &editor_;
+    QPointer<TSynEdit> editorAlive_;
     FindSession session_;
     std::shared_ptr<const SearchPattern> pattern_;
     TextPos origin_;

@@ -71,6 +71,7 @@ public:
         TColor background = clNone;
     };
     // Called for every painted line with the line number from 1, its bytes and an empty list to fill.
+    // Set it only while there are marks to show: with it, an edit repaints its whole line.
     using TLineMarksEvent = std::function<void(int line, std::string_view text, std::vector<LineMark> &marks)>;
     TLineMarksEvent OnLineMarks;
 
