@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EditControl.h"
+#include "ErrorList.h"
 #include "core/DocumentCommands.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -118,7 +119,7 @@ public:
     TPanel *Panel5 = nullptr;
     TPanel *Panel6 = nullptr;
     TPanelBar *PanelBar3 = nullptr;
-    QListWidget *errors = nullptr;
+    ErrorList *errors = nullptr;
     // Under the editor, above the error pane; hidden until Find or Replace.
     FindBar *findBar = nullptr;
 
