@@ -58,6 +58,7 @@ void TMainForm::createMainMenu()
     Cut2 = addMenuItem(Edit1, "&Cut", scNone, &TMainForm::Cut1Click);
     Copy2 = addMenuItem(Edit1, "&Copy", scNone, &TMainForm::Copy1Click);
     Paste2 = addMenuItem(Edit1, "&Paste", scNone, &TMainForm::Paste1Click);
+    createFindMenuItems();
     N3 = Edit1->addSeparator();
     GoToDefinition1 = addMenuItem(Edit1, "Go to &Definition", kF12, &TMainForm::GoToDefinition1Click);
     Back1 = addMenuItem(Edit1, "&Back", kAltLeft, &TMainForm::Back1Click);

@@ -14,5 +14,7 @@ int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
 int runOutline(const Args &args);    // outline < script
 int runDefinition(const Args &args); // definition LINE COLUMN < script
+int runMapRead(const Args &args);  // map-read MAP
+int runMapWrite(const Args &args); // map-write MAP < script
 
 } // namespace qm::probe
