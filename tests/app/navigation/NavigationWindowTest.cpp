@@ -211,6 +211,18 @@ TEST_F(NavigationWindowTest, LibraryNamesAreNamedAndNothingElseMoves)
     EXPECT_EQ(caret(), (TextPos{11, 1})) << "nothing was jumped, so there is nothing to go back to";
 }
 
+TEST_F(NavigationWindowTest, GoToLineIsAPlaceInTheHistory)
+{
+    open(kScript);
+    form->Edit->setFocus();
+    form->EditModel().setCaret({2, 3});
+    dialogs.lineAnswers.push_back("9:6");
+    QTest::keyClick(form->Edit, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(caret(), (TextPos{9, 6}));
+    pressOnEditor(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(caret(), (TextPos{2, 3}));
+}
+
 TEST_F(NavigationWindowTest, PlacesFollowLinesInsertedAboveThem)
 {
     open(kScript);
