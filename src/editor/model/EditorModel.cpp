@@ -1,7 +1,7 @@
 // The editor model's state: caret, selection, flags, bookmarks, view geometry, highlighter and observers.
 #include "EditorModel.h"
 
-#include "TabExpansion.h"
+#include "LineColumns.h"
 #include "WordMotion.h"
 
 #include <algorithm>
@@ -47,6 +47,7 @@ TextPos EditorModel::clampPos(TextPos pos) const
 {
     pos.line = std::clamp(pos.line, 1, std::max(1, lines_.count()));
     pos.column = std::clamp(pos.column, 1, maxCaretColumn(pos.line));
+    pos.column = characterStart(line(pos.line), pos.column, encoding_);
     return pos;
 }
 
@@ -64,12 +65,41 @@ bool EditorModel::hasSelection() const
 {
     if (anchor_ == caret_) return false;
     // A column selection of no width holds no text.
-    return selectionMode_ != TSynSelectionMode::smColumn || anchor_.column != caret_.column;
+    if (selectionMode_ != TSynSelectionMode::smColumn) return true;
+    if (encoding_ == TextEncoding::Windows1252) return anchor_.column != caret_.column;
+    return displayColumn(anchor_) != displayColumn(caret_);
 }
 
 std::pair<int, int> EditorModel::columnSelectionSpan() const
 {
     return std::minmax(anchor_.column, caret_.column);
+}
+
+std::pair<int, int> EditorModel::columnSelectionCells() const
+{
+    return std::minmax(displayColumn(anchor_), displayColumn(caret_));
+}
+
+std::pair<int, int> EditorModel::columnSpanOnLine(int lineNumber) const
+{
+    if (encoding_ == TextEncoding::Windows1252) return columnSelectionSpan();
+    const auto [first, last] = columnSelectionCells();
+    const std::string_view text = line(lineNumber);
+    return {byteColumnOf(text, first, encoding_), byteColumnOf(text, last, encoding_)};
+}
+
+int EditorModel::displayColumn(TextPos pos) const { return displayColumnOf(line(pos.line), pos.column, encoding_); }
+
+TextPos EditorModel::positionAtDisplay(int lineNumber, int displayColumn) const
+{
+    return {lineNumber, byteColumnOf(line(lineNumber), displayColumn, encoding_)};
+}
+
+TextPos EditorModel::sameColumnOn(int lineNumber) const
+{
+    if (encoding_ == TextEncoding::Windows1252) return {lineNumber, caret_.column};
+    const int target = std::clamp(lineNumber, 1, std::max(1, lines_.count()));
+    return {lineNumber, positionAtDisplay(target, displayColumn(caret_)).column};
 }
 
 void EditorModel::setSelectionMode(TSynSelectionMode mode)
@@ -108,9 +138,9 @@ std::string EditorModel::selectedText() const
         }
         break;
     case TSynSelectionMode::smColumn: {
-        const auto [first, last] = columnSelectionSpan();
         for (int l = b.line; l <= e.line; ++l) {
             if (l > b.line) text += "\r\n";
+            const auto [first, last] = columnSpanOnLine(l);
             text += piece(line(l), first, last);
         }
         break;
@@ -214,7 +244,12 @@ void EditorModel::setHighlighter(TSynCustomHighlighter *highlighter)
 
 TSynIdentChars EditorModel::wordCharacters() const
 {
-    return highlighter_ ? highlighter_->IdentifierCharacterSet() : defaultWordCharacters();
+    TSynIdentChars chars = highlighter_ ? highlighter_->IdentifierCharacterSet() : defaultWordCharacters();
+    // Every byte of a UTF-8 character is 0x80 or above: taking them all as word bytes keeps word
+    // steps between characters, and makes letters of other scripts word characters.
+    if (encoding_ == TextEncoding::Utf8)
+        for (std::size_t b = 0x80; b < chars.size(); ++b) chars.set(b);
+    return chars;
 }
 
 void EditorModel::highlightChanged()
@@ -265,7 +300,7 @@ void EditorModel::ensureCaretVisible()
     if (caret_.line < topLine_) setTopLine(caret_.line);
     else if (caret_.line > topLine_ + visibleLines_ - 1) setTopLine(caret_.line - visibleLines_ + 1);
     // The view scrolls by display columns, so a tab before the caret counts as the columns it shows.
-    const int shownColumn = displayColumnOf(line(caret_.line), caret_.column);
+    const int shownColumn = displayColumn(caret_);
     if (shownColumn < leftColumn_) setLeftColumn(shownColumn);
     else if (shownColumn > leftColumn_ + visibleColumns_ - 1) setLeftColumn(shownColumn - visibleColumns_ + 1);
 }
