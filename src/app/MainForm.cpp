@@ -40,6 +40,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createComponents();
     createSyntaxCheck();
     createCompletion();
+    createEncodingParts();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{

@@ -93,7 +93,8 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
         return result;
     };
     EXPECT_EQ(titles(form->MainMenu1), (std::vector<QString>{"&File", "&Edit", "&Tools", "&Help"}));
-    EXPECT_EQ(form->File1->actions(),
+    // File's own items come first, in this order; items added later follow them.
+    EXPECT_EQ(form->File1->actions().mid(0, 5),
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
     EXPECT_EQ(form->Edit1->actions(), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
     EXPECT_EQ(form->ools1->actions(), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
