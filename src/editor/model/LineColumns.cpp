@@ -44,6 +44,8 @@ Step stepAt(std::string_view line, int index, int cell)
 int cellWidthOf(char32_t character)
 {
     if (character < 0x1100) return 1; // nothing below the Hangul Jamo is wide
+    // The common ideographs and Hangul syllables without asking ICU: a long line of them stays fast.
+    if ((character >= 0x4E00 && character <= 0x9FFF) || (character >= 0xAC00 && character <= 0xD7A3)) return 2;
     const auto width = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH);
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
@@ -120,13 +122,13 @@ void expandTabs(std::string_view line, std::string &out, TextEncoding encoding)
     }
 }
 
-void Utf8LineCells::build(std::string_view displayText)
+void Utf8LineCells::build(std::string_view displayText, int cellLimit)
 {
     characters.clear();
     firstCell.clear();
     cellOfByte.clear();
     int cell = 0;
-    for (std::size_t i = 0; i < displayText.size();) {
+    for (std::size_t i = 0; i < displayText.size() && cell < cellLimit;) {
         const auto b = static_cast<unsigned char>(displayText[i]);
         const DecodedChar decoded = b < 0x80 ? DecodedChar{b, 1} : decodeUtf8At(displayText, i);
         characters.push_back(decoded.character);
@@ -137,6 +139,12 @@ void Utf8LineCells::build(std::string_view displayText)
     }
     firstCell.push_back(cell);
     cellOfByte.push_back(cell);
+}
+
+int Utf8LineCells::cellOf(int byteOffset) const
+{
+    const auto index = static_cast<std::size_t>(byteOffset);
+    return index < cellOfByte.size() ? cellOfByte[index] : cellCount();
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 
 #include "TextEncoding.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,13 +39,17 @@ void expandTabs(std::string_view line, std::string &out, TextEncoding encoding);
 
 // A UTF-8 display line taken apart into cells for painting: each character with its first cell,
 // and the cell of every byte (a byte inside a character has its character's cell), so tokens in
-// byte offsets become cell ranges. Reused between lines.
+// byte offsets become cell ranges. Only the characters that start before `cellLimit` are taken (the
+// painter needs no more than the view's right edge), so a very long line costs what is shown.
+// Reused between lines.
 struct Utf8LineCells {
     std::vector<char32_t> characters;
-    std::vector<int> firstCell;  // per character, plus one entry for the cell after the last one
-    std::vector<int> cellOfByte; // per byte, plus one entry for the end
+    std::vector<int> firstCell;  // per character taken, plus one entry for the cell after the last one
+    std::vector<int> cellOfByte; // per byte taken, plus one entry for the end
     int cellCount() const { return firstCell.empty() ? 0 : firstCell.back(); }
-    void build(std::string_view displayText);
+    // The cell of a byte of the display text; bytes past those taken give cellCount().
+    int cellOf(int byteOffset) const;
+    void build(std::string_view displayText, int cellLimit = std::numeric_limits<int>::max());
 };
 
 } // namespace qm

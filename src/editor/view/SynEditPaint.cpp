@@ -53,10 +53,10 @@ void TSynEdit::paintTextLine(QPainter &painter, int line, int top, const LineGeo
     LineContent content{displayText_, tokens_, specialColorsOf(line, palette), {}};
     if (encoding == TextEncoding::Utf8) {
         // Tokens come in bytes of the display text; the painter works in cells.
-        utf8Cells_.build(displayText_);
+        utf8Cells_.build(displayText_, geometry.lastColumn);
         for (LineToken &token : tokens_) {
-            const int end = utf8Cells_.cellOfByte[static_cast<std::size_t>(token.start + token.length)];
-            token.start = utf8Cells_.cellOfByte[static_cast<std::size_t>(token.start)];
+            const int end = utf8Cells_.cellOf(token.start + token.length);
+            token.start = utf8Cells_.cellOf(token.start);
             token.length = end - token.start;
         }
         content.cells = &utf8Cells_;
