@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qm {
 
 namespace {
@@ -17,6 +21,35 @@ constexpr std::array<char16_t, 32> kHighControlRange = {
 };
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Skips the ASCII bytes from p on, 64 at a time where the processor offers 16-byte vectors, else 32;
+// returns where a block holding a byte of 0x80 or above starts (or where too few bytes remain).
+const unsigned char *skipAscii(const unsigned char *p, const unsigned char *end)
+{
+#if defined(__SSE2__)
+    while (end - p >= 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 48));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) break;
+        p += 64;
+    }
+#endif
+    while (end - p >= 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, p, 32);
+        if (((w[0] | w[1] | w[2] | w[3]) & kHighBits) != 0) break;
+        p += 32;
+    }
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & kHighBits) != 0) break;
+        p += 8;
+    }
+    return p;
+}
 
 } // namespace
 
@@ -42,22 +75,8 @@ void Utf8Validator::feed(std::string_view piece)
     }
     if (!valid_) return;
     while (p != end) {
-        if (pending_ == 0) {
-            // ASCII runs, 32 bytes at a time: almost all of a script.
-            while (end - p >= 32) {
-                std::uint64_t w[4];
-                std::memcpy(w, p, 32);
-                if (((w[0] | w[1] | w[2] | w[3]) & kHighBits) != 0) break;
-                p += 32;
-            }
-            while (end - p >= 8) {
-                std::uint64_t w;
-                std::memcpy(&w, p, 8);
-                if ((w & kHighBits) != 0) break;
-                p += 8;
-            }
-        }
-        // Up to the next 8-byte boundary of ASCII again (or the end), byte by byte.
+        if (pending_ == 0) p = skipAscii(p, end); // ASCII runs: almost all of a script
+        // The block with the high byte, byte by byte, then back to the fast path.
         const unsigned char *stop = end - p > 16 ? p + 16 : end;
         feedSlow(p, stop);
         if (!valid_) return;

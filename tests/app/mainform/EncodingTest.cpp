@@ -6,6 +6,8 @@
 #include "editor/view/SynEdit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 
@@ -14,6 +16,17 @@ namespace {
 
 const std::string kQuestion =
     "This text holds characters that Windows-1252 cannot store. Convert the document to UTF-8?";
+
+// Each character as a key press carrying it, as a keyboard layout that has it sends it.
+void typeCharacters(QWidget *target, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &release);
+    }
+}
 
 class MainFormEncodingTest : public MainFormFixture {
 protected:
@@ -34,19 +47,19 @@ protected:
 
 TEST_F(MainFormEncodingTest, TypingWhatWindows1252CannotStoreAsksOnceAndNoLeavesTheText)
 {
-    QTest::keyClicks(form->Edit, QStringLiteral("caf\u00E9 "));
+    typeCharacters(form->Edit, QStringLiteral("caf\u00E9 "));
     EXPECT_EQ(text(), "caf\xE9\r\n");
     EXPECT_TRUE(dialogs.questions.empty()) << "e acute is a Windows-1252 character";
     EXPECT_EQ(indicator(), QStringLiteral("Windows-1252"));
 
     dialogs.yesNoAnswers = {false};
-    QTest::keyClicks(form->Edit, QString::fromUtf8("\u4F60"));
+    typeCharacters(form->Edit, QString::fromUtf8("\u4F60"));
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{kQuestion});
     EXPECT_EQ(text(), "caf\xE9\r\n") << "nothing typed, nothing replaced by ?";
     EXPECT_EQ(form->EditModel().encoding(), TextEncoding::Windows1252);
 
     dialogs.yesNoAnswers = {true};
-    QTest::keyClicks(form->Edit, QString::fromUtf8("\u4F60"));
+    typeCharacters(form->Edit, QString::fromUtf8("\u4F60"));
     EXPECT_EQ(dialogs.questions.size(), 2u);
     EXPECT_EQ(text(), "caf\xC3\xA9 \xE4\xBD\xA0\r\n");
     EXPECT_EQ(indicator(), QStringLiteral("UTF-8"));
@@ -71,7 +84,7 @@ TEST_F(MainFormEncodingTest, OpenDetectsAndReopenAsShowsTheSameBytesTheOtherWay)
     EXPECT_EQ(form->EditModel().saveToBytes(), utf8) << "the bytes are kept";
 
     // With unsaved changes the usual question comes first; No discards them.
-    QTest::keyClicks(form->Edit, QStringLiteral("x"));
+    typeCharacters(form->Edit, QStringLiteral("x"));
     dialogs.yesNoAnswers = {false};
     form->ReopenUtf8->trigger();
     EXPECT_EQ(dialogs.questions.size(), 1u);
