@@ -80,6 +80,7 @@ LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &new
     const int firstState = keepsFirstState ? lines_.state(first) : -1;
 
     LineBatch old = lines_.replace(first, oldCount, newLines);
+    ++textGeneration_;
     if (keepsFirstState) lines_.setState(first, firstState);
 
     // Bookmarks follow their lines; one on a removed line goes to the last line written in its
@@ -296,6 +297,7 @@ void EditorModel::setEncoding(TextEncoding encoding)
 {
     if (encoding == encoding_) return;
     encoding_ = encoding;
+    ++textGeneration_; // the same bytes stand for other columns now
     notify([](EditorModelObserver &o) { o.encodingChanged(); });
 }
 
@@ -370,6 +372,7 @@ void EditorModel::clear()
 {
     const int oldCount = lines_.count();
     lines_.clear();
+    ++textGeneration_;
     setEncoding(TextEncoding::Windows1252);
     resetDocument(oldCount);
 }
@@ -378,6 +381,7 @@ void EditorModel::adoptLoadedLines(LineStore loaded, bool hasCR, TextEncoding en
 {
     const int oldCount = lines_.count();
     lines_ = std::move(loaded);
+    ++textGeneration_;
     lineBreakStyle_ = hasCR ? TLineBreakStyle::CRLF : TLineBreakStyle::LF;
     setEncoding(encoding);
     resetDocument(oldCount);

@@ -88,7 +88,20 @@ std::pair<int, int> EditorModel::columnSpanOnLine(int lineNumber) const
     return {byteColumnOf(text, first, encoding_), byteColumnOf(text, last, encoding_)};
 }
 
-int EditorModel::displayColumn(TextPos pos) const { return displayColumnOf(line(pos.line), pos.column, encoding_); }
+int EditorModel::displayColumn(TextPos pos) const
+{
+    const std::string_view text = line(pos.line);
+    if (encoding_ == TextEncoding::Windows1252 || text.size() < kColumnCacheMinBytes)
+        return displayColumnOf(text, pos.column, encoding_);
+    // The caret, its repaints and the scrolling ask about the same long line several times per key:
+    // each answer continues from the last one while the text stays the same.
+    ColumnCache &cache = columnCache_;
+    const int bytesBefore = pos.column - 1;
+    if (cache.generation != textGeneration_ || cache.line != pos.line || bytesBefore < cache.at.byteIndex)
+        cache = ColumnCache{textGeneration_, pos.line, {}};
+    cache.at = advanceCells(text, cache.at, bytesBefore);
+    return cache.at.cell + std::max(0, bytesBefore - static_cast<int>(text.size())) + 1;
+}
 
 TextPos EditorModel::positionAtDisplay(int lineNumber, int displayColumn) const
 {

@@ -5,6 +5,7 @@
 #include "EditorCommands.h"
 #include "EditorModelObserver.h"
 #include "Keystrokes.h"
+#include "LineColumns.h"
 #include "LineStore.h"
 #include "TextEncoding.h"
 #include "TextPos.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -297,6 +299,15 @@ private:
     }
 
     LineStore lines_;
+    std::uint64_t textGeneration_ = 0; // counts every change of the lines
+    // The last display column found on a long UTF-8 line (LineColumns.h), reused while the text stays.
+    static constexpr std::size_t kColumnCacheMinBytes = 4096;
+    struct ColumnCache {
+        std::uint64_t generation = ~std::uint64_t{0};
+        int line = 0;
+        CellCursor at;
+    };
+    mutable ColumnCache columnCache_;
     UndoHistory history_;
     TextPos caret_;
     TextPos anchor_;

@@ -72,20 +72,23 @@ int previousCharacterColumn(std::string_view line, int column, TextEncoding enco
     return startIndex(line, index - 1) + 1;
 }
 
+CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex)
+{
+    const int inside = std::min(byteIndex, lengthOf(line));
+    while (from.byteIndex < inside) {
+        const Step step = stepAt(line, from.byteIndex, from.cell);
+        if (from.byteIndex + step.bytes > inside) break; // the index stands inside this character
+        from.byteIndex += step.bytes;
+        from.cell += step.cells;
+    }
+    return from;
+}
+
 int displayColumnOf(std::string_view line, int byteColumn, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Windows1252) return displayColumnOf(line, byteColumn);
-    const int length = lengthOf(line);
     const int bytesBefore = byteColumn - 1;
-    const int inside = std::min(bytesBefore, length);
-    int cell = 0;
-    for (int i = 0; i < inside;) {
-        const Step step = stepAt(line, i, cell);
-        if (i + step.bytes > inside) break; // the column stands inside this character
-        i += step.bytes;
-        cell += step.cells;
-    }
-    return cell + std::max(0, bytesBefore - length) + 1;
+    return advanceCells(line, {}, bytesBefore).cell + std::max(0, bytesBefore - lengthOf(line)) + 1;
 }
 
 int byteColumnOf(std::string_view line, int displayColumn, TextEncoding encoding)

@@ -29,6 +29,16 @@ int previousCharacterColumn(std::string_view line, int column, TextEncoding enco
 
 // The display column where a byte column is shown (a column inside a character counts as its start).
 int displayColumnOf(std::string_view line, int byteColumn, TextEncoding encoding);
+// A place on a line as the column functions walk it: a character's first byte (0-based) and its cell.
+struct CellCursor {
+    int byteIndex = 0;
+    int cell = 0;
+};
+// Walks a UTF-8 line from `from` (a character start) over the whole characters that end at or before
+// byte `byteIndex`; how a caller that asks about one long line again and again continues from its last
+// answer instead of from the line's start.
+CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex);
+
 // The byte column shown at a display column: inside a tab or a wide character the nearer of its two
 // edges, so a click lands between characters, never inside one.
 int byteColumnOf(std::string_view line, int displayColumn, TextEncoding encoding);

@@ -285,3 +285,30 @@ TEST_F(Utf8Files, ReopeningAsUtf8RefusesInvalidBytesAndKeepsTheDocument)
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+// Long lines answer display columns from the last answer while the text stays: edits, undo and other
+// lines must never see a stale one.
+TEST(Utf8Editing, DisplayColumnsOfALongLineFollowEveryChange)
+{
+    std::string longLine;
+    for (int i = 0; i < 3000; ++i) longLine += (i % 3 == 0 ? kNi : i % 3 == 1 ? kZhe : std::string("a"));
+    EditorModel model;
+    model.loadFromBytes(longLine + "\n" + longLine + "\n");
+    const auto expected = [&](TextPos pos) { return displayColumnOf(model.line(pos.line), pos.column, TextEncoding::Utf8); };
+    const TextPos probes[] = {{1, 1}, {1, 601}, {1, 3001}, {1, 601}, {2, 3001}, {1, 6001}, {1, 6004}};
+    for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos));
+    model.setCaret({1, 4}); // after the first wide character
+    model.typeText(kNi, TextEncoding::Utf8);
+    for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos)) << "after typing";
+    model.undo();
+    for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos)) << "after undo";
+    // 500 groups of a wide, a Cyrillic and an ASCII character (6 bytes, 4 cells) before byte 3001.
+    EXPECT_EQ(model.displayColumn({1, 3001}), 2001);
+    EXPECT_EQ(model.displayColumn({1, 6004}), 4004) << "three columns past the end";
+}
+
+} // namespace
+} // namespace qm
