@@ -97,8 +97,8 @@ int EditorModel::displayColumn(TextPos pos) const
     // each answer continues from the last one while the text stays the same.
     ColumnCache &cache = columnCache_;
     const int bytesBefore = pos.column - 1;
-    if (cache.generation != textGeneration_ || cache.line != pos.line || bytesBefore < cache.at.byteIndex)
-        cache = ColumnCache{textGeneration_, pos.line, {}};
+    if (cache.generation != textGeneration_ || cache.line != pos.line) cache = ColumnCache{textGeneration_, pos.line, {}};
+    if (bytesBefore < cache.at.byteIndex) cache.at = retreatCells(text, cache.at, bytesBefore).value_or(CellCursor{});
     cache.at = advanceCells(text, cache.at, bytesBefore);
     return cache.at.cell + std::max(0, bytesBefore - static_cast<int>(text.size())) + 1;
 }

@@ -84,6 +84,20 @@ CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex)
     return from;
 }
 
+std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, int byteIndex)
+{
+    constexpr int kLongestWayBack = 256;
+    if (from.byteIndex - byteIndex > kLongestWayBack) return std::nullopt;
+    while (from.byteIndex > std::max(byteIndex, 0)) {
+        const int start = startIndex(line, from.byteIndex - 1);
+        const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
+        if (decoded.character == U'\t') return std::nullopt;
+        from.byteIndex = start;
+        from.cell -= cellWidthOf(decoded.character);
+    }
+    return from;
+}
+
 int displayColumnOf(std::string_view line, int byteColumn, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Windows1252) return displayColumnOf(line, byteColumn);

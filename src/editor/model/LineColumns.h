@@ -4,6 +4,7 @@
 #include "TextEncoding.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ struct CellCursor {
 // byte `byteIndex`; how a caller that asks about one long line again and again continues from its last
 // answer instead of from the line's start.
 CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex);
+// The same place found backwards from `from`, for a caret that stepped back a little; none when a tab
+// lies between (its width depends on what stands before it) or the way back is long.
+std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, int byteIndex);
 
 // The byte column shown at a display column: inside a tab or a wide character the nearer of its two
 // edges, so a click lands between characters, never inside one.

@@ -298,7 +298,8 @@ TEST(Utf8Editing, DisplayColumnsOfALongLineFollowEveryChange)
     EditorModel model;
     model.loadFromBytes(longLine + "\n" + longLine + "\n");
     const auto expected = [&](TextPos pos) { return displayColumnOf(model.line(pos.line), pos.column, TextEncoding::Utf8); };
-    const TextPos probes[] = {{1, 1}, {1, 601}, {1, 3001}, {1, 601}, {2, 3001}, {1, 6001}, {1, 6004}};
+    const TextPos probes[] = {{1, 1}, {1, 601}, {1, 3001}, {1, 2998}, {1, 2995}, {1, 601},
+                              {2, 3001}, {1, 6001}, {1, 6004}, {1, 6000}, {1, 5990}};
     for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos));
     model.setCaret({1, 4}); // after the first wide character
     model.typeText(kNi, TextEncoding::Utf8);
