@@ -12,5 +12,7 @@ int runTokens(const Args &args); // tokens [--single-quote] [--asm-comments] < t
 int runEdit(const Args &args);   // edit < script
 int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
+int runMapRead(const Args &args);  // map-read MAP
+int runMapWrite(const Args &args); // map-write MAP < script
 
 } // namespace qm::probe

@@ -19,6 +19,8 @@ constexpr Subcommand kSubcommands[] = {
     {"edit", qm::probe::runEdit, "edit < SCRIPT   run editor commands, one a line"},
     {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
     {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
+    {"map-read", qm::probe::runMapRead, "map-read MAP   print the script of a map (archive or folder)"},
+    {"map-write", qm::probe::runMapWrite, "map-write MAP < SCRIPT   save the script into the map; prints saved or the error"},
 };
 
 int usage()

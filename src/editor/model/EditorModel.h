@@ -63,6 +63,9 @@ public:
     int lineStartState(int lineNumber);
     // Makes the stored states of lines 1..lineNumber valid.
     void scanThrough(int lineNumber);
+    // The lines stored together with a line of the document (its `first` is a line number from 1),
+    // for scans that read the whole text fast; empty outside the document. Valid until the next change.
+    LineRun storedLinesAt(int lineNumber) const;
 
     // ---- Caret and selection ----
     TextPos caret() const { return caret_; }
@@ -140,11 +143,19 @@ public:
     // Asked once for each typed or pasted text that a Windows-1252 document cannot store: true lets
     // the document become UTF-8 first. Without a question such text is refused.
     void setEncodingQuestion(std::function<bool()> question) { encodingQuestion_ = std::move(question); }
+    // Text in `textEncoding` as the document's bytes, for inserting it: a Windows-1252 document that
+    // cannot store it asks the question and is converted on Yes; none on No (or read-only).
+    std::optional<std::string> textForDocument(std::string_view text, TextEncoding textEncoding);
 
     // The editor text replacement: removes the selection, pads a caret beyond the end with spaces,
     // inserts the text (CR, LF, CR LF one break each; LF CR two), leaves the caret after it with
     // nothing selected. One undo step.
     void replaceSelection(std::string_view text);
+
+    // The edit gateway for bulk rewrites (Replace All): writes `lines` over `count` lines from line
+    // `firstLine` on, like every other change (trimmed, rescanned, recorded). Caret and selection stay
+    // as they are; wrap several writes in an undo group to make them one step. Nothing while read-only.
+    void rewriteLines(int firstLine, int count, const LineBatch &lines);
 
     // Commands run between the two form one undo step, like the parts of a single command (pairs
     // nest; the outermost records). For aids that edit through several commands, such as a template
@@ -256,8 +267,6 @@ private:
     TextPos wordLeftOf(TextPos pos) const;
     TextPos wordRightOf(TextPos pos) const;
     void typeCharacter(std::string_view bytes);
-    // The text in the document's encoding; asks the encoding question when it cannot be stored.
-    std::optional<std::string> textForDocument(std::string_view text, TextEncoding textEncoding);
     // The caret's target on another line: the same byte column, or in UTF-8 the same display column.
     TextPos sameColumnOn(int lineNumber) const;
     void lineBreak(bool moveCaretDown);

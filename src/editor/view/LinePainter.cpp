@@ -77,6 +77,7 @@ void LinePainter::paint(QPainter &painter, const LineGeometry &geometry, const L
         const int width = std::min((segment.end - segment.begin) * cellWidth, geometry.right - x);
         painter.fillRect(x, geometry.top, width, cellHeight, segment.background);
     }
+    for (const MarkSpan &mark : line.marks) paintMark(painter, geometry, mark, line.selection);
     const int textEnd = cellCount(line);
     for (const Segment &segment : segments_) {
         if (segment.begin >= textEnd) continue;
@@ -88,6 +89,24 @@ void LinePainter::paint(QPainter &painter, const LineGeometry &geometry, const L
 int LinePainter::cellCount(const LineContent &line)
 {
     return line.cells ? line.cells->cellCount() : static_cast<int>(line.text.size());
+}
+
+void LinePainter::paintMark(QPainter &painter, const LineGeometry &geometry, const MarkSpan &mark, const SelectionSpan &selection)
+{
+    const auto fill = [&](int begin, int end) {
+        begin = std::max(begin, geometry.firstColumn);
+        end = std::min(end, geometry.lastColumn);
+        if (end <= begin) return;
+        const int x = geometry.originX + begin * glyphs_.cellWidth();
+        painter.fillRect(x, geometry.top, std::min((end - begin) * glyphs_.cellWidth(), geometry.right - x),
+                         glyphs_.cellHeight(), mark.background);
+    };
+    if (selection.empty() || selection.end <= mark.begin || selection.begin >= mark.end) {
+        fill(mark.begin, mark.end);
+        return;
+    }
+    fill(mark.begin, selection.begin);
+    fill(selection.end, mark.end);
 }
 
 void LinePainter::drawGlyphs(QPainter &painter, const LineGeometry &geometry, std::string_view text, const Segment &segment)

@@ -46,11 +46,20 @@ struct LineGeometry {
     int lastColumn = 0;
 };
 
+// A background of its own for display columns [begin, end) from 0, painted under the text but not
+// over the selection.
+struct MarkSpan {
+    int begin = 0;
+    int end = 0;
+    QColor background;
+};
+
 struct LineContent {
     std::string_view text; // the display text (tabs expanded)
     std::span<const LineToken> tokens; // in cells
     std::optional<SpecialColors> special;
     SelectionSpan selection;
+    std::span<const MarkSpan> marks = {};
     // A UTF-8 line's characters and cells; none for Windows-1252, where every byte is one cell.
     const Utf8LineCells *cells = nullptr;
 };
@@ -72,6 +81,7 @@ private:
     };
     void buildSegments(const LineGeometry &geometry, const LineContent &line, const LinePalette &palette);
     void addSegment(int begin, int end, const QColor &foreground, const QColor &background, TFontStyles style);
+    void paintMark(QPainter &painter, const LineGeometry &geometry, const MarkSpan &mark, const SelectionSpan &selection);
     void drawGlyphs(QPainter &painter, const LineGeometry &geometry, std::string_view text, const Segment &segment);
     void drawCharacters(QPainter &painter, const LineGeometry &geometry, const Utf8LineCells &cells, const Segment &segment);
     void drawRun(QPainter &painter, const QRawFont &font, const Segment &segment);

@@ -1,7 +1,7 @@
 // System clipboard access; text crosses it as characters of the document's encoding, the private block as raw bytes.
 #include "SystemClipboard.h"
 
-#include "Windows1252.h"
+#include "DocumentText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,9 +12,7 @@ namespace qm {
 QMimeData *mimeDataOf(const ClipboardEntries &entries)
 {
     auto *data = new QMimeData;
-    QString text = entries.encoding == TextEncoding::Utf8
-                       ? QString::fromUtf8(entries.plainText.data(), static_cast<qsizetype>(entries.plainText.size()))
-                       : Windows1252::codec().decode(entries.plainText);
+    QString text = decodeDocumentText(entries.plainText, entries.encoding);
 #ifndef Q_OS_WIN
     // Other programs here expect LF line breaks in plain text; the private block keeps the bytes as they are.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -38,8 +36,7 @@ std::optional<ClipboardText> clipboardTextOf(const QMimeData &data)
         }
     }
     if (!data.hasText()) return std::nullopt;
-    const QByteArray utf8 = data.text().toUtf8();
-    return ClipboardText{std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())), TSynSelectionMode::smNormal,
+    return ClipboardText{encodeDocumentText(data.text(), TextEncoding::Utf8), TSynSelectionMode::smNormal,
                          TextEncoding::Utf8};
 }
 
