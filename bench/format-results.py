@@ -9,7 +9,7 @@ import platform
 import re
 
 VIEW_EDITORS = {"synedit": "Quillmere", "synedit-index": "Quillmere with its document index live",
-                "plain": "QPlainTextEdit", "qsci": "QScintilla"}
+                "synedit-utf8": "Quillmere on a UTF-8 script", "plain": "QPlainTextEdit", "qsci": "QScintilla"}
 
 
 def significant(value, digits=3):
@@ -184,6 +184,16 @@ def view_rows(view):
                  "%s ms" % significant(ours), compared(middle, "page mean", "ms"),
                  ratio_text(ours, faster_baseline(middle, "page mean")) + " than the faster other",
                  goal("under 2 ms", ours < 2 if ours is not None else None)))
+    # The same script in UTF-8 (a tenth of its strings Chinese and Cyrillic) against the Windows-1252 figures.
+    for column, what in (("open+paint ms", "Open and paint a UTF-8 script"), ("mid key median", "Keystroke, UTF-8 script"),
+                         ("page mean", "Page down, UTF-8 script")):
+        for size in sizes:
+            utf8, plain = figure(size, column, "synedit-utf8"), figure(size, column, "synedit")
+            if utf8 is None or plain is None:
+                continue
+            rows.append(("Editor view", "%s, %s lines" % (what, format(size, ",")), "%s ms" % significant(utf8),
+                         "Windows-1252 %s ms" % significant(plain), "%s× the Windows-1252 time" % significant(utf8 / plain, 2),
+                         goal("within 20% of Windows-1252", utf8 <= plain * 1.2)))
     largest = sizes[-1]
     file_kb = figure(largest, "file KB", "synedit")
     if file_kb:
@@ -289,6 +299,12 @@ def model_rows(benchmarks):
     if typed is not None:
         rows.append(("Editor model", "Type a character in the middle of 1M lines", "%s µs" % significant(typed * 1000),
                      "", "", ""))
+    for name, what in (("BM_DetectEncoding/1000000", "Detect the encoding of the 1M-line script"),
+                       ("BM_DetectEncodingUtf8/1000000", "Detect the encoding of its UTF-8 version")):
+        detected = time_ms(runs.get(name))
+        if detected is not None:
+            rows.append(("Editor model", what, "%s ms" % significant(detected), "", "",
+                         goal("at most 20 ms", detected <= 20)))
     memory = counter(runs.get("BM_MemoryPerFileByte/1000000"), "memory/file")
     if memory is not None:
         rows.append(("Editor model", "Memory of a loaded 1M-line document", "%s× the file" % significant(memory, 2),

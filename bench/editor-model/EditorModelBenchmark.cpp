@@ -1,8 +1,10 @@
 // Speed and memory of the editor model on generated JASS documents: load, save, edits and undo in the middle, copy.
 #include "common/JassTextGenerator.h"
+#include "common/Utf8JassText.h"
 #include "common/ProcessMemory.h"
 #include "editor/model/EditorModel.h"
 #include "editor/model/FileBytes.h"
+#include "editor/model/TextEncoding.h"
 #include "highlight/JassHighlighter.h"
 
 #include <benchmark/benchmark.h>
@@ -211,6 +213,26 @@ void BM_OpenFilePeakMemory(benchmark::State &state)
     state.counters["file MB"] = fileBytes / 1e6;
 }
 
+// Which encoding a file is opened in: the whole text is validated as UTF-8 without being decoded.
+// The generated script is ASCII (Windows-1252 by the rule); its UTF-8 version has a tenth of its
+// strings in Chinese and Cyrillic.
+void BM_DetectEncoding(benchmark::State &state)
+{
+    const auto &doc = document(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(qm::detectEncoding(doc.text));
+    setBytes(state, doc);
+}
+
+void BM_DetectEncodingUtf8(benchmark::State &state)
+{
+    static std::map<std::int64_t, std::string> cache;
+    std::string &text = cache[state.range(0)];
+    if (text.empty()) text = qm::bench::utf8Variant(document(state.range(0)).text);
+    if (qm::detectEncoding(text) != qm::TextEncoding::Utf8) state.SkipWithError("the UTF-8 version is not UTF-8");
+    for (auto _ : state) benchmark::DoNotOptimize(qm::detectEncoding(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 constexpr std::int64_t kSizes[] = {10'000, 100'000, 1'000'000};
 
 void sizes(benchmark::internal::Benchmark *b)
@@ -219,6 +241,8 @@ void sizes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_ReadFileFloor)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectEncoding)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectEncodingUtf8)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFile)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBytesAndScanAll)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveToBytes)->Apply(sizes)->Unit(benchmark::kMillisecond);

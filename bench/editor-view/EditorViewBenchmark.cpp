@@ -1,11 +1,14 @@
 // Speed and memory of TSynEdit against QPlainTextEdit and QsciScintilla: opening with the first paint, keystrokes, pages and memory.
 //
 // Without arguments it generates JASS documents of 10k, 100k and 1M lines, runs every editor on
-// every size in a process of its own (so memory figures do not mix) and prints a table. One run:
-//   bench_editor_view --run <synedit|synedit-index|plain|qsci> <file>
+// every size in a process of its own (so memory figures do not mix) and prints a table; the subject
+// "synedit-utf8" is Quillmere on a UTF-8 version of the same script (a tenth of its strings in Chinese
+// and Cyrillic), "synedit-index" Quillmere with its document index live. One run:
+//   bench_editor_view --run <synedit|synedit-index|synedit-utf8|plain|qsci> <file>
 // Options of the full run: --sizes 10000,100000  --editors synedit,qsci  --keep <folder>
 #include "BenchSubject.h"
 #include "common/JassTextGenerator.h"
+#include "common/Utf8JassText.h"
 #include "common/ProcessMemory.h"
 
 #include <QApplication>
@@ -123,7 +126,7 @@ void sendKey(QWidget *target, int key, const QString &text)
 
 std::unique_ptr<BenchSubject> makeSubject(const std::string &name)
 {
-    if (name == "synedit") return makeSynEditSubject();
+    if (name == "synedit" || name == "synedit-utf8") return makeSynEditSubject();
     if (name == "synedit-index") return makeIndexedSynEditSubject();
     if (name == "plain") return makePlainTextSubject();
     if (name == "qsci") return makeScintillaSubject();
@@ -217,18 +220,23 @@ int runAll(const QString &program, const std::vector<int> &sizes, const std::vec
         std::printf("\t%s mean\t%s median\t%s max\t%s cpu mean\t%s cpu median", step, step, step, step, step);
     std::printf("\tpages\tfile KB\tRSS over empty after open KB\tpeak over empty KB\tunpainted steps\n");
     std::fflush(stdout);
+    const auto writeFile = [](const QString &path, const std::string &text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    };
     for (int size : sizes) {
         const QString path = dir.filePath(QStringLiteral("bench-%1.j").arg(size));
+        const QString utf8Path = dir.filePath(QStringLiteral("bench-utf8-%1.j").arg(size));
         {
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly)) return 1;
             const std::string text = generateJassText(static_cast<std::size_t>(size));
-            file.write(text.data(), static_cast<qint64>(text.size()));
+            if (!writeFile(path, text) || !writeFile(utf8Path, utf8Variant(text))) return 1;
         }
         for (const std::string &subject : subjects) {
             QProcess run;
             run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(program, {QStringLiteral("--run"), QString::fromStdString(subject), path});
+            run.start(program, {QStringLiteral("--run"), QString::fromStdString(subject),
+                                subject == "synedit-utf8" ? utf8Path : path});
             run.waitForFinished(-1);
             std::fputs(run.readAllStandardOutput().constData(), stdout);
             std::fflush(stdout);
@@ -250,7 +258,7 @@ int main(int argc, char **argv)
         return qm::bench::runOne(args[2].toStdString(), args[3].toStdString());
 
     std::vector<int> sizes{10000, 100000, 1000000};
-    std::vector<std::string> subjects{"synedit", "synedit-index", "plain", "qsci"};
+    std::vector<std::string> subjects{"synedit", "synedit-index", "synedit-utf8", "plain", "qsci"};
     QString keepIn;
     // Optional: --sizes 10000,100000, --editors synedit,qsci, --keep <folder> for the generated files
     for (int i = 1; i + 1 < args.size(); i += 2) {

@@ -4,7 +4,7 @@
 #include "controls/QtColors.h"
 #include "editor/search/LetterCase.h"
 #include "editor/search/ReplaceAll.h"
-#include "editor/view/Windows1252.h"
+#include "editor/view/DocumentText.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -135,7 +135,7 @@ void FindBar::open(bool replace)
         seed = word;
         if (!seed.empty()) origin_.column = wordStart;
     }
-    if (!seed.empty()) findField_->setText(Windows1252::codec().decode(seed));
+    if (!seed.empty()) findField_->setText(decodeDocumentText(seed, model.encoding()));
 
     replaceRow_->setVisible(replace);
     if (replace) inSelection_->setChecked(multiLine);
@@ -160,7 +160,7 @@ void FindBar::close()
 
 bool FindBar::compilePattern()
 {
-    const std::string text = Windows1252::codec().encode(findField_->text());
+    const std::string text = encodeDocumentText(findField_->text(), editor_.model().encoding());
     pattern_.reset();
     if (text.empty()) {
         showStatus({}, false);
@@ -291,8 +291,10 @@ void FindBar::documentChanged()
 
 void FindBar::replaceCurrent()
 {
+    const std::optional<std::string> stored = replacementText();
+    if (!stored) return;
+    const std::string &replacement = *stored;
     if (!pattern_ && !compilePattern()) return;
-    const std::string replacement = Windows1252::codec().encode(replaceField_->text());
     if (const auto problem = replacementProblem(replacement)) {
         showStatus(QString::fromStdString(*problem), true);
         return;
@@ -314,10 +316,23 @@ void FindBar::replaceCurrent()
     findNext();
 }
 
+std::optional<std::string> FindBar::replacementText()
+{
+    // Through the model, so a Windows-1252 document asks to become UTF-8 rather than store "?"; a
+    // conversion changes the bytes the search text stands for, so the pattern is compiled anew.
+    const TextEncoding before = editor_.model().encoding();
+    auto stored = editor_.model().textForDocument(encodeDocumentText(replaceField_->text(), TextEncoding::Utf8),
+                                                  TextEncoding::Utf8);
+    if (editor_.model().encoding() != before) pattern_.reset();
+    return stored;
+}
+
 void FindBar::replaceAll()
 {
+    const std::optional<std::string> stored = replacementText();
+    if (!stored) return;
+    const std::string &replacement = *stored;
     if (!compilePattern()) return;
-    const std::string replacement = Windows1252::codec().encode(replaceField_->text());
     if (const auto problem = replacementProblem(replacement)) {
         showStatus(QString::fromStdString(*problem), true);
         return;

@@ -4,6 +4,7 @@
 #include "editor/search/FindSession.h"
 #include "editor/view/SynEdit.h"
 
+#include <optional>
 #include <QPointer>
 #include <QWidget>
 
@@ -83,6 +84,8 @@ private:
     // The word the caret touches and the column it starts at.
     std::pair<int, std::string> wordAtCaret() const;
 
+    // The replace field's text in the document's encoding; none when the document cannot store it.
+    std::optional<std::string> replacementText();
     TSynEdit &editor_;
     QPointer<TSynEdit> editorAlive_;
     FindSession session_;

@@ -42,6 +42,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createSyntaxCheck();
     createCompletion();
     createNavigation();
+    createEncodingParts();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{

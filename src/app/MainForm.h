@@ -71,6 +71,8 @@ public:
     QAction *Save1 = nullptr;
     QAction *Saveas1 = nullptr;
     QAction *Quit1 = nullptr;
+    QAction *ReopenUtf8 = nullptr;
+    QAction *ReopenWindows1252 = nullptr;
     QMenu *Edit1 = nullptr;
     QAction *Cut2 = nullptr;
     QAction *Copy2 = nullptr;
@@ -124,6 +126,7 @@ public:
     // ---- The editor pane ----
     TPanel *Panel2 = nullptr;
     TPanelBar *PanelBar1 = nullptr;
+    QLabel *EncodingLabel = nullptr; // the document's encoding, at the right end of PanelBar1
     TEditControl *Edit = nullptr;
     TSplitter *Splitter3 = nullptr;
     TPanel *Panel5 = nullptr;
@@ -185,6 +188,8 @@ public:
     void Paste1Click();
     // Closes the window through the same question as the close button.
     void Quit1Click();
+    void ReopenUtf8Click();
+    void ReopenWindows1252Click();
     void About1Click();
 
     // ---- Hooks of the syntax check and the coding aids ----
@@ -251,6 +256,9 @@ private:
     void createMainMenu();
     void createEditorPopupMenu();
     void createFindMenuItems();
+    // The encoding indicator, the Reopen items and the conversion question (MainFormEncoding.cpp).
+    void createEncodingParts();
+    void showEncoding();
     QAction *addMenuItem(QMenu *menu, const char *caption, TShortCut shortcut, void (TMainForm::*handler)());
     bool routeMenuShortcut(QObject *receiver, QEvent *event);
 

@@ -53,6 +53,9 @@ void TMainForm::createMainMenu()
     Save1 = addMenuItem(File1, "&Save", kCtrlS, &TMainForm::Save1Click);
     Saveas1 = addMenuItem(File1, "Save &as", kCtrlF12, &TMainForm::Saveas1Click);
     Quit1 = addMenuItem(File1, "&Quit", kAltF4, &TMainForm::Quit1Click);
+    File1->addSeparator();
+    ReopenUtf8 = addMenuItem(File1, "Reopen as &UTF-8", scNone, &TMainForm::ReopenUtf8Click);
+    ReopenWindows1252 = addMenuItem(File1, "Reopen as &Windows-1252", scNone, &TMainForm::ReopenWindows1252Click);
 
     Edit1 = MainMenu1->addMenu(QStringLiteral("&Edit"));
     Cut2 = addMenuItem(Edit1, "&Cut", scNone, &TMainForm::Cut1Click);

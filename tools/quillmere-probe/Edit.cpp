@@ -7,6 +7,7 @@
 #include "editor/model/EditorModel.h"
 #include "highlight/JassHighlighter.h"
 #include "platform/IntParse.h"
+#include "platform/StringList.h"
 
 #include <iostream>
 #include <iterator>
@@ -23,7 +24,8 @@ namespace {
 constexpr std::string_view kUsage =
     "script commands, one a line (TEXT with escapes \\n \\r \\t \\\\ \\0 \\xHH):\n"
     "  load TEXT | type TEXT | key N | caret L C | select L1 C1 L2 C2 | replace TEXT\n"
-    "  saved | new | visible N | copy | cut | paste | dump\n";
+    "  saved | new | visible N | copy | cut | paste | dump\n"
+    "  open PATH | save PATH | encoding | convert-utf8\n";
 
 void printUsage(std::ostream &out) { out << kUsage << EditAids::kUsage << EditSearch::kUsage; }
 
@@ -81,13 +83,21 @@ void dump(const EditorModel &model, std::ostream &out)
 }
 
 // Types text as key presses would reach the editor: a line break is the Enter key, a backspace the
-// Backspace key, a tab is nothing (Tab moves the focus away), and every other byte a typed character.
+// Backspace key, a tab is nothing (Tab moves the focus away), and every other byte a typed character;
+// in a UTF-8 document a character's bytes are typed together.
 void typeAsKeys(EditorModel &model, std::string_view text)
 {
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
         if (c == '\n' || c == '\r') model.keyDown(shortcut(vk::Return));
         else if (c == '\b') model.keyDown(shortcut(vk::Back));
-        else if (c != '\t') model.typeChar(c);
+        else if (static_cast<unsigned char>(c) >= 0x80 && model.encoding() == TextEncoding::Utf8) {
+            const auto length = static_cast<std::size_t>(decodeUtf8At(text, i).length);
+            model.typeText(text.substr(i, length), TextEncoding::Utf8);
+            i += length;
+            continue;
+        } else if (c != '\t') model.typeChar(c);
+        ++i;
     }
 }
 
@@ -124,6 +134,22 @@ void runCommand(EditorModel &model, EditAids &aids, EditSearch &search, std::str
         model.execute(command == "copy" ? TSynEditorCommand::ecCopy
                       : command == "cut" ? TSynEditorCommand::ecCut
                                          : TSynEditorCommand::ecPaste);
+    } else if (command == "open" || command == "save") {
+        if (rest.empty()) throw ScriptError{"'" + std::string(command) + "' needs a path"};
+        try {
+            if (command == "open") model.loadFromFile(std::string(rest));
+            else model.saveToFile(std::string(rest));
+        } catch (const EFileError &e) {
+            out << "error: " << e.what() << '\n';
+            return;
+        }
+        if (command == "save") model.setModified(false);
+    } else if (command == "encoding") {
+        requireNoArgument(command, rest);
+        out << encodingName(model.encoding()) << '\n';
+    } else if (command == "convert-utf8") {
+        requireNoArgument(command, rest);
+        model.convertToUtf8();
     } else if (command == "dump") {
         requireNoArgument(command, rest);
         dump(model, out);

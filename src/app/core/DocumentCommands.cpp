@@ -90,6 +90,17 @@ void DocumentCommands::saveThroughDialogAs(const std::string &path)
     applyTitleRule();
 }
 
+void DocumentCommands::reopenAs(TextEncoding encoding)
+{
+    if (fileName_ == kUntitled || fileName_.empty())
+        return;
+    if (!askFile())
+        return;
+    editor_.loadFromFile(fileName_, EditorModel::kFileChunkBytes, encoding);
+    editor_.setModified(false);
+    applyTitleRule();
+}
+
 bool DocumentCommands::closeQuery()
 {
     return askFile();

@@ -1,6 +1,7 @@
 // The document commands: the three naming states, the unsaved-changes question, New, Open, Save, Save as, closing and the clipboard.
 #pragma once
 
+#include "editor/model/TextEncoding.h"
 #include "maps/MapScript.h"
 #include "platform/Dialogs.h"
 
@@ -48,6 +49,10 @@ public:
     void saveAs();
     // Whether the window may close: asks about unsaved changes first.
     bool closeQuery();
+    // Reads the document's file again, its bytes shown in the given encoding (for a file detected the
+    // wrong way), after the unsaved-changes question. Nothing happens while the document has no file;
+    // a file that is not valid UTF-8 cannot be reopened as UTF-8 (EFileError, the document stays).
+    void reopenAs(TextEncoding encoding);
 
     // The clipboard commands act on the editor whichever control has the focus.
     void cut();

@@ -26,8 +26,11 @@ std::optional<ClipboardText> readPrivateBlock(std::string_view block)
 std::optional<ClipboardText> MemoryClipboard::take()
 {
     if (!entries_) return std::nullopt;
-    if (auto block = readPrivateBlock(entries_->privateBlock)) return block;
-    return ClipboardText{entries_->plainText, TSynSelectionMode::smNormal};
+    if (auto block = readPrivateBlock(entries_->privateBlock)) {
+        block->encoding = entries_->encoding;
+        return block;
+    }
+    return ClipboardText{entries_->plainText, TSynSelectionMode::smNormal, entries_->encoding};
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 // The two clipboard entries the editor writes and reads: the plain text and the private block that keeps the selection mode.
 #pragma once
 
+#include "TextEncoding.h"
 #include "TextPos.h"
 
 #include <optional>
@@ -15,12 +16,14 @@ inline constexpr std::string_view kSynEditBlockFormat = "SynEdit Control Block T
 struct ClipboardEntries {
     std::string plainText;     // the selected text, lines joined with CR LF
     std::string privateBlock;  // one mode byte, the text, a zero byte
+    TextEncoding encoding = TextEncoding::Windows1252; // of both texts' bytes
 };
 
 // What paste takes from the clipboard: the text and the mode to paste it in.
 struct ClipboardText {
     std::string text;
     TSynSelectionMode mode = TSynSelectionMode::smNormal;
+    TextEncoding encoding = TextEncoding::Windows1252; // of the text's bytes; paste converts
 };
 
 ClipboardEntries makeClipboardEntries(std::string text, TSynSelectionMode mode);

@@ -4,6 +4,8 @@
 #include "EditStep.h"
 #include "FileBytes.h"
 #include "FileLineSplitter.h"
+#include "LineColumns.h"
+#include "platform/StringList.h"
 
 #include <algorithm>
 
@@ -42,7 +44,7 @@ void EditorModel::beginStep()
 void EditorModel::endStep()
 {
     if (--stepDepth_ > 0) return;
-    if (openStep_.swaps.empty()) return;
+    if (openStep_.swaps.empty() && !openStep_.encodingSwitch) return;
     openStep_.after = selectionState();
     history_.record(std::move(openStep_));
     openStep_ = UndoStep{};
@@ -78,6 +80,7 @@ LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &new
     const int firstState = keepsFirstState ? lines_.state(first) : -1;
 
     LineBatch old = lines_.replace(first, oldCount, newLines);
+    ++textGeneration_;
     if (keepsFirstState) lines_.setState(first, firstState);
 
     // Bookmarks follow their lines; one on a removed line goes to the last line written in its
@@ -145,14 +148,20 @@ TextPos EditorModel::insertColumnBlock(TextPos at, std::string_view text)
     const LineBatch pieces = splitInsertedText(text);
     const int first = at.line - 1;
     const int existing = std::clamp(lines_.count() - first, 0, pieces.count());
+    // The block keeps to one display column; in Windows-1252 that is the same byte column on every line.
+    const int cell = displayColumn(at);
     LineBatch lines;
+    int lastColumn = at.column;
     for (int i = 0; i < pieces.count(); ++i) {
-        std::string current = padded(i < existing ? lines_.line(first + i) : std::string_view(), at.column);
-        current.insert(static_cast<std::size_t>(at.column - 1), pieces.line(i));
+        const std::string_view original = i < existing ? lines_.line(first + i) : std::string_view();
+        const int column = encoding_ == TextEncoding::Windows1252 ? at.column : byteColumnOf(original, cell, encoding_);
+        std::string current = padded(original, column);
+        current.insert(static_cast<std::size_t>(column - 1), pieces.line(i));
         lines.append(current);
+        lastColumn = column;
     }
     replaceLines(first, existing, lines);
-    return {at.line + pieces.count() - 1, at.column + static_cast<int>(pieces.last().size())};
+    return {at.line + pieces.count() - 1, lastColumn + static_cast<int>(pieces.last().size())};
 }
 
 void EditorModel::deleteRange(TextPos from, TextPos to)
@@ -177,13 +186,14 @@ TextPos EditorModel::deleteSelection()
         deleteRange(b, e);
         return b;
     case TSynSelectionMode::smColumn: {
-        const auto [firstColumn, lastColumn] = columnSelectionSpan();
+        const int firstColumn = columnSpanOnLine(b.line).first;
         const int last = std::min(e.line, lines_.count());
         LineBatch lines;
         for (int l = b.line; l <= last; ++l) {
+            const auto [spanFirst, spanLast] = columnSpanOnLine(l);
             std::string text(line(l));
-            const auto from = std::min(text.size(), static_cast<std::size_t>(firstColumn - 1));
-            const auto to = std::min(text.size(), static_cast<std::size_t>(lastColumn - 1));
+            const auto from = std::min(text.size(), static_cast<std::size_t>(spanFirst - 1));
+            const auto to = std::min(text.size(), static_cast<std::size_t>(spanLast - 1));
             text.erase(from, to - from);
             lines.append(text);
         }
@@ -223,6 +233,7 @@ void EditorModel::undo()
     if (readOnly_ || !history_.canUndo()) return;
     UndoStep step = history_.takeUndo();
     applySwaps(step, true);
+    if (step.encodingSwitch) setEncoding(step.encodingSwitch->first);
     restoreSelectionState(step.before);
     history_.pushRedo(std::move(step));
     updateModified();
@@ -233,6 +244,7 @@ void EditorModel::redo()
     if (readOnly_ || !history_.canRedo()) return;
     UndoStep step = history_.takeRedo();
     applySwaps(step, false);
+    if (step.encodingSwitch) setEncoding(step.encodingSwitch->second);
     restoreSelectionState(step.after);
     history_.pushUndo(std::move(step));
     updateModified();
@@ -252,7 +264,9 @@ void EditorModel::replaceSelection(std::string_view text)
 std::optional<ClipboardEntries> EditorModel::copySelection() const
 {
     if (!hasSelection()) return std::nullopt;
-    return makeClipboardEntries(selectedText(), selectionMode_);
+    ClipboardEntries entries = makeClipboardEntries(selectedText(), selectionMode_);
+    entries.encoding = encoding_;
+    return entries;
 }
 
 std::optional<ClipboardEntries> EditorModel::cutSelection()
@@ -269,16 +283,78 @@ std::optional<ClipboardEntries> EditorModel::cutSelection()
 void EditorModel::paste(const ClipboardText &content)
 {
     if (readOnly_) return;
+    const std::optional<std::string> text = textForDocument(content.text, content.encoding);
+    if (!text) return;
     EditStep step(*this);
     const TextPos at = hasSelection() ? deleteSelection() : caret_;
     TextPos end;
     switch (content.mode) {
-    case TSynSelectionMode::smNormal: end = insertText(at, content.text); break;
-    case TSynSelectionMode::smColumn: end = insertColumnBlock(at, content.text); break;
-    case TSynSelectionMode::smLine: end = insertText({at.line, 1}, content.text); break;
+    case TSynSelectionMode::smNormal: end = insertText(at, *text); break;
+    case TSynSelectionMode::smColumn: end = insertColumnBlock(at, *text); break;
+    case TSynSelectionMode::smLine: end = insertText({at.line, 1}, *text); break;
     }
     end = clampPos(end);
     moveCaretTo(end, end);
+}
+
+// ---- Encoding ----
+
+void EditorModel::setEncoding(TextEncoding encoding)
+{
+    if (encoding == encoding_) return;
+    encoding_ = encoding;
+    ++textGeneration_; // the same bytes stand for other columns now
+    notify([](EditorModelObserver &o) { o.encodingChanged(); });
+}
+
+std::optional<std::string> EditorModel::textForDocument(std::string_view text, TextEncoding textEncoding)
+{
+    if (auto converted = convertText(text, textEncoding, encoding_)) return converted;
+    // Windows-1252 cannot store the text; only a document turned UTF-8 can take it.
+    if (readOnly_ || !encodingQuestion_ || !encodingQuestion_()) return std::nullopt;
+    convertToUtf8();
+    return convertText(text, textEncoding, encoding_);
+}
+
+bool EditorModel::convertToUtf8()
+{
+    if (readOnly_ || encoding_ == TextEncoding::Utf8) return false;
+    const auto hasHighByte = [](std::string_view text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    // A position keeps its place in the text: the bytes before it grow as they are re-encoded.
+    const auto converted = [this](TextPos pos) {
+        const std::string_view text = line(pos.line);
+        const auto before = std::min(text.size(), static_cast<std::size_t>(pos.column - 1));
+        const int grown = static_cast<int>(windows1252ToUtf8(text.substr(0, before)).size() - before);
+        return TextPos{pos.line, pos.column + grown};
+    };
+    const TextPos caret = converted(caret_);
+    const TextPos anchor = converted(anchor_);
+
+    EditStep step(*this);
+    // Only lines that hold such bytes are rewritten, in runs, and not trimmed: every other byte stays.
+    const auto writeRun = [this](int first, const LineBatch &run) {
+        LineBatch old = spliceLines(first, run.count(), run);
+        openStep_.swaps.push_back(LineSwap{first, run.count(), std::move(old)});
+    };
+    LineBatch run;
+    int runFirst = 0;
+    for (int index = 0; index < lines_.count(); ++index) {
+        const std::string_view text = lines_.line(index);
+        if (hasHighByte(text)) {
+            if (run.count() == 0) runFirst = index;
+            run.append(windows1252ToUtf8(text));
+            continue;
+        }
+        if (run.count() > 0) writeRun(runFirst, run);
+        run = LineBatch{};
+    }
+    if (run.count() > 0) writeRun(runFirst, run);
+    openStep_.encodingSwitch = std::pair{TextEncoding::Windows1252, TextEncoding::Utf8};
+    setEncoding(TextEncoding::Utf8);
+    moveCaretTo(caret, anchor);
+    return true;
 }
 
 // ---- Whole document ----
@@ -302,22 +378,40 @@ void EditorModel::clear()
 {
     const int oldCount = lines_.count();
     lines_.clear();
+    ++textGeneration_;
+    setEncoding(TextEncoding::Windows1252);
     resetDocument(oldCount);
 }
 
-void EditorModel::adoptLoadedLines(LineStore loaded, bool hasCR)
+void EditorModel::adoptLoadedLines(LineStore loaded, bool hasCR, TextEncoding encoding)
 {
     const int oldCount = lines_.count();
     lines_ = std::move(loaded);
+    ++textGeneration_;
     lineBreakStyle_ = hasCR ? TLineBreakStyle::CRLF : TLineBreakStyle::LF;
+    setEncoding(encoding);
     resetDocument(oldCount);
 }
 
-void EditorModel::loadFromBytes(std::string_view bytes)
+namespace {
+
+TextEncoding chosenEncoding(const Utf8Validator &validator, std::optional<TextEncoding> asked, const std::string &what)
 {
+    if (!asked) return detectedEncoding(validator);
+    if (*asked == TextEncoding::Utf8 && !validator.valid()) throw EFileError(what + " is not valid UTF-8");
+    return *asked;
+}
+
+} // namespace
+
+void EditorModel::loadFromBytes(std::string_view bytes, std::optional<TextEncoding> encoding)
+{
+    Utf8Validator validator;
+    validator.feed(bytes);
+    const TextEncoding chosen = chosenEncoding(validator, encoding, "The text");
     LineStore loaded;
     const bool hasCR = loaded.assignFileBytes(bytes);
-    adoptLoadedLines(std::move(loaded), hasCR);
+    adoptLoadedLines(std::move(loaded), hasCR, chosen);
 }
 
 std::string EditorModel::saveToBytes() const
@@ -327,14 +421,18 @@ std::string EditorModel::saveToBytes() const
     return bytes;
 }
 
-void EditorModel::loadFromFile(const std::string &path, std::size_t chunkBytes)
+void EditorModel::loadFromFile(const std::string &path, std::size_t chunkBytes, std::optional<TextEncoding> encoding)
 {
     // The lines go to a store of their own: a file that fails halfway leaves the editor as it was.
     LineStore loaded;
     FileLineSplitter splitter(loaded);
-    readScriptFileInChunks(path, chunkBytes, [&](std::string_view piece) { splitter.feed(piece); });
+    Utf8Validator validator; // the encoding is found in the same pass over the pieces
+    readScriptFileInChunks(path, chunkBytes, [&](std::string_view piece) {
+        validator.feed(piece);
+        splitter.feed(piece);
+    });
     const bool hasCR = splitter.finish();
-    adoptLoadedLines(std::move(loaded), hasCR);
+    adoptLoadedLines(std::move(loaded), hasCR, chosenEncoding(validator, encoding, path));
 }
 
 void EditorModel::saveToFile(const std::string &path) const { writeFileAtomically(path, saveToBytes()); }

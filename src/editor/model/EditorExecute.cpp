@@ -1,5 +1,6 @@
 // What each editor command does: caret movements, typing, deletions, line breaks, block indent, bookmarks, brackets.
 #include "EditStep.h"
+#include "LineColumns.h"
 #include "TabExpansion.h"
 #include "WordMotion.h"
 
@@ -65,17 +66,21 @@ void EditorModel::execute(TSynEditorCommand command, char ch)
     const int last = std::max(1, lineCount());
     switch (command) {
     case C::ecNone: break;
-    case C::ecLeft: case C::ecSelLeft: moveCaret({at.line, at.column - 1}, command == C::ecSelLeft); break;
-    case C::ecRight: case C::ecSelRight: moveCaret({at.line, at.column + 1}, command == C::ecSelRight); break;
-    case C::ecUp: case C::ecSelUp: moveCaret({at.line - 1, at.column}, command == C::ecSelUp); break;
-    case C::ecDown: case C::ecSelDown: moveCaret({at.line + 1, at.column}, command == C::ecSelDown); break;
+    case C::ecLeft: case C::ecSelLeft:
+        moveCaret({at.line, previousCharacterColumn(line(at.line), at.column, encoding_)}, command == C::ecSelLeft);
+        break;
+    case C::ecRight: case C::ecSelRight:
+        moveCaret({at.line, nextCharacterColumn(line(at.line), at.column, encoding_)}, command == C::ecSelRight);
+        break;
+    case C::ecUp: case C::ecSelUp: moveCaret(sameColumnOn(at.line - 1), command == C::ecSelUp); break;
+    case C::ecDown: case C::ecSelDown: moveCaret(sameColumnOn(at.line + 1), command == C::ecSelDown); break;
     case C::ecWordLeft: case C::ecSelWordLeft: moveCaret(wordLeftOf(at), command == C::ecSelWordLeft); break;
     case C::ecWordRight: case C::ecSelWordRight: moveCaret(wordRightOf(at), command == C::ecSelWordRight); break;
     case C::ecPageUp: case C::ecSelPageUp: pageMove(-1, command == C::ecSelPageUp); break;
     case C::ecPageDown: case C::ecSelPageDown: pageMove(1, command == C::ecSelPageDown); break;
-    case C::ecPageTop: case C::ecSelPageTop: moveCaret({topLine_, at.column}, command == C::ecSelPageTop); break;
+    case C::ecPageTop: case C::ecSelPageTop: moveCaret(sameColumnOn(topLine_), command == C::ecSelPageTop); break;
     case C::ecPageBottom: case C::ecSelPageBottom:
-        moveCaret({std::min(topLine_ + visibleLines_ - 1, last), at.column}, command == C::ecSelPageBottom);
+        moveCaret(sameColumnOn(std::min(topLine_ + visibleLines_ - 1, last)), command == C::ecSelPageBottom);
         break;
     case C::ecLineStart: case C::ecSelLineStart: moveCaret({at.line, 1}, command == C::ecSelLineStart); break;
     case C::ecLineEnd: case C::ecSelLineEnd: moveCaret({at.line, len + 1}, command == C::ecSelLineEnd); break;
@@ -116,7 +121,7 @@ void EditorModel::execute(TSynEditorCommand command, char ch)
     case C::ecBlockUnindent: blockIndent(false); break;
     case C::ecTab: tab(false); break;
     case C::ecShiftTab: tab(true); break;
-    case C::ecChar: typeCharacter(ch); break;
+    case C::ecChar: typeCharacter(std::string_view(&ch, 1)); break;
     case C::ecUndo: undo(); break;
     case C::ecRedo: redo(); break;
     case C::ecSelectAll: selectAll(); break;
@@ -158,7 +163,7 @@ void EditorModel::pageMove(int direction, bool select)
 {
     const int step = direction * visibleLines_;
     setTopLine(topLine_ + step);
-    moveCaret({caret_.line + step, caret_.column}, select);
+    moveCaret(sameColumnOn(caret_.line + step), select);
 }
 
 void EditorModel::scrollBy(int delta)
@@ -168,7 +173,7 @@ void EditorModel::scrollBy(int delta)
     const int kept = std::clamp(caret_.line, topLine_, std::max(topLine_, bottom));
     if (kept == caret_.line) return;
     // A selection keeps its anchor, so scrolling never throws it away.
-    const TextPos to = clampPos({kept, caret_.column});
+    const TextPos to = clampPos(sameColumnOn(kept));
     moveCaretTo(to, hasSelection() ? anchor_ : to);
 }
 
@@ -180,21 +185,41 @@ void EditorModel::selectAll()
 
 // ---- Typing ----
 
-void EditorModel::typeCharacter(char ch)
+bool EditorModel::typeText(std::string_view text, TextEncoding textEncoding)
 {
-    const auto code = static_cast<unsigned char>(ch);
+    if (readOnly_) return false;
+    const std::optional<std::string> bytes = textForDocument(text, textEncoding);
+    if (!bytes) return false;
+    // One typed character at a time, so overwrite mode replaces one character for each.
+    EditStep step(*this);
+    for (std::size_t i = 0; i < bytes->size();) {
+        const std::size_t length = encoding_ == TextEncoding::Utf8
+                                       ? static_cast<std::size_t>(decodeUtf8At(*bytes, i).length)
+                                       : 1;
+        typeCharacter(std::string_view(*bytes).substr(i, length));
+        i += length;
+    }
+    return true;
+}
+
+void EditorModel::typeCharacter(std::string_view bytes)
+{
+    const auto code = static_cast<unsigned char>(bytes.front());
     if (code < 32 || code == 127) return; // control characters are commands, not text
     EditStep step(*this);
     TextPos at = hasSelection() ? deleteSelection() : caret_;
-    if (!insertMode_ && at.column <= lengthOf(line(at.line))) {
-        std::string text(line(at.line));
-        text[static_cast<std::size_t>(at.column - 1)] = ch;
+    const std::string_view current = line(at.line);
+    if (!insertMode_ && at.column <= lengthOf(current)) {
+        // Overwrite replaces the whole character under the caret.
+        const int after = nextCharacterColumn(current, at.column, encoding_);
+        std::string text(current);
+        text.replace(static_cast<std::size_t>(at.column - 1), static_cast<std::size_t>(after - at.column), bytes);
         LineBatch written;
         written.append(text);
         replaceLines(at.line - 1, 1, written);
-        at.column += 1;
+        at.column += lengthOf(bytes);
     } else {
-        at = insertText(at, std::string_view(&ch, 1));
+        at = insertText(at, bytes);
     }
     at = clampPos(at);
     moveCaretTo(at, at);
@@ -259,7 +284,7 @@ void EditorModel::deleteLastChar()
         return;
     }
     EditStep step(*this);
-    const TextPos to{at.line, at.column - 1};
+    const TextPos to{at.line, previousCharacterColumn(line(at.line), at.column, encoding_)};
     deleteRange(to, at);
     moveCaretTo(to, to);
 }
@@ -270,7 +295,7 @@ void EditorModel::deleteChar()
     const TextPos at = caret_;
     if (at.column <= lengthOf(line(at.line))) {
         EditStep step(*this);
-        deleteRange(at, {at.line, at.column + 1});
+        deleteRange(at, {at.line, nextCharacterColumn(line(at.line), at.column, encoding_)});
         moveCaretTo(at, at);
         return;
     }

@@ -1,7 +1,7 @@
 // The editor model's state: caret, selection, flags, bookmarks, view geometry, highlighter and observers.
 #include "EditorModel.h"
 
-#include "TabExpansion.h"
+#include "LineColumns.h"
 #include "WordMotion.h"
 
 #include <algorithm>
@@ -55,6 +55,7 @@ TextPos EditorModel::clampPos(TextPos pos) const
 {
     pos.line = std::clamp(pos.line, 1, std::max(1, lines_.count()));
     pos.column = std::clamp(pos.column, 1, maxCaretColumn(pos.line));
+    pos.column = characterStart(line(pos.line), pos.column, encoding_);
     return pos;
 }
 
@@ -72,12 +73,54 @@ bool EditorModel::hasSelection() const
 {
     if (anchor_ == caret_) return false;
     // A column selection of no width holds no text.
-    return selectionMode_ != TSynSelectionMode::smColumn || anchor_.column != caret_.column;
+    if (selectionMode_ != TSynSelectionMode::smColumn) return true;
+    if (encoding_ == TextEncoding::Windows1252) return anchor_.column != caret_.column;
+    return displayColumn(anchor_) != displayColumn(caret_);
 }
 
 std::pair<int, int> EditorModel::columnSelectionSpan() const
 {
     return std::minmax(anchor_.column, caret_.column);
+}
+
+std::pair<int, int> EditorModel::columnSelectionCells() const
+{
+    return std::minmax(displayColumn(anchor_), displayColumn(caret_));
+}
+
+std::pair<int, int> EditorModel::columnSpanOnLine(int lineNumber) const
+{
+    if (encoding_ == TextEncoding::Windows1252) return columnSelectionSpan();
+    const auto [first, last] = columnSelectionCells();
+    const std::string_view text = line(lineNumber);
+    return {byteColumnOf(text, first, encoding_), byteColumnOf(text, last, encoding_)};
+}
+
+int EditorModel::displayColumn(TextPos pos) const
+{
+    const std::string_view text = line(pos.line);
+    if (encoding_ == TextEncoding::Windows1252 || text.size() < kColumnCacheMinBytes)
+        return displayColumnOf(text, pos.column, encoding_);
+    // The caret, its repaints and the scrolling ask about the same long line several times per key:
+    // each answer continues from the last one while the text stays the same.
+    ColumnCache &cache = columnCache_;
+    const int bytesBefore = pos.column - 1;
+    if (cache.generation != textGeneration_ || cache.line != pos.line) cache = ColumnCache{textGeneration_, pos.line, {}};
+    if (bytesBefore < cache.at.byteIndex) cache.at = retreatCells(text, cache.at, bytesBefore).value_or(CellCursor{});
+    cache.at = advanceCells(text, cache.at, bytesBefore);
+    return cache.at.cell + std::max(0, bytesBefore - static_cast<int>(text.size())) + 1;
+}
+
+TextPos EditorModel::positionAtDisplay(int lineNumber, int displayColumn) const
+{
+    return {lineNumber, byteColumnOf(line(lineNumber), displayColumn, encoding_)};
+}
+
+TextPos EditorModel::sameColumnOn(int lineNumber) const
+{
+    if (encoding_ == TextEncoding::Windows1252) return {lineNumber, caret_.column};
+    const int target = std::clamp(lineNumber, 1, std::max(1, lines_.count()));
+    return {lineNumber, positionAtDisplay(target, displayColumn(caret_)).column};
 }
 
 void EditorModel::setSelectionMode(TSynSelectionMode mode)
@@ -116,9 +159,9 @@ std::string EditorModel::selectedText() const
         }
         break;
     case TSynSelectionMode::smColumn: {
-        const auto [first, last] = columnSelectionSpan();
         for (int l = b.line; l <= e.line; ++l) {
             if (l > b.line) text += "\r\n";
+            const auto [first, last] = columnSpanOnLine(l);
             text += piece(line(l), first, last);
         }
         break;
@@ -222,7 +265,12 @@ void EditorModel::setHighlighter(TSynCustomHighlighter *highlighter)
 
 TSynIdentChars EditorModel::wordCharacters() const
 {
-    return highlighter_ ? highlighter_->IdentifierCharacterSet() : defaultWordCharacters();
+    TSynIdentChars chars = highlighter_ ? highlighter_->IdentifierCharacterSet() : defaultWordCharacters();
+    // Every byte of a UTF-8 character is 0x80 or above: taking them all as word bytes keeps word
+    // steps between characters, and makes letters of other scripts word characters.
+    if (encoding_ == TextEncoding::Utf8)
+        for (std::size_t b = 0x80; b < chars.size(); ++b) chars.set(b);
+    return chars;
 }
 
 void EditorModel::highlightChanged()
@@ -275,7 +323,7 @@ void EditorModel::ensureCaretVisible()
     // The view scrolls by display columns, so a tab before the caret counts as the columns it shows.
     // Sideways it jumps a quarter of the view past the caret, so typing at the edge scrolls once
     // every few characters instead of at every one (never past the scroll range unless the caret needs it).
-    const int shownColumn = displayColumnOf(line(caret_.line), caret_.column);
+    const int shownColumn = displayColumn(caret_);
     const int jump = visibleColumns_ / 4;
     if (shownColumn < leftColumn_) {
         setLeftColumn(shownColumn - jump);

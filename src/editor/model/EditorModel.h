@@ -5,7 +5,9 @@
 #include "EditorCommands.h"
 #include "EditorModelObserver.h"
 #include "Keystrokes.h"
+#include "LineColumns.h"
 #include "LineStore.h"
+#include "TextEncoding.h"
 #include "TextPos.h"
 #include "UndoHistory.h"
 #include "editor/highlighter/SynCustomHighlighter.h"
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +40,10 @@ enum class TLineBreakStyle { CRLF, LF };
 // Scan states are kept valid lazily: the model knows a prefix of lines whose stored start states are
 // correct and extends it on demand (lineStartState, scanThrough). An edit inside that prefix rescans
 // exactly as far as the stored states change; an edit beyond it scans nothing yet.
+//
+// Columns count bytes. The document's encoding (Windows-1252 or UTF-8) says how bytes form
+// characters: in UTF-8 the caret, the selection's ends, deletions and word steps always stand on a
+// character's first byte, and the view's cells follow LineColumns.h.
 class EditorModel : private THighlighterListener {
 public:
     EditorModel();
@@ -80,6 +88,15 @@ public:
     std::string selectedText() const;
     // The columns a column selection covers on every line: [first, last).
     std::pair<int, int> columnSelectionSpan() const;
+    // A column selection is a rectangle of cells: in UTF-8 its byte columns differ from line to line.
+    // The display columns [first, last) it covers, and the byte columns that makes on one line.
+    std::pair<int, int> columnSelectionCells() const;
+    std::pair<int, int> columnSpanOnLine(int lineNumber) const;
+
+    // ---- Columns as shown (LineColumns.h in the document's encoding) ----
+    int displayColumn(TextPos pos) const;
+    // The position shown at a display column of a line: between two characters, never inside one.
+    TextPos positionAtDisplay(int lineNumber, int displayColumn) const;
 
     // ---- Modes and flags ----
     bool insertMode() const { return insertMode_; }
@@ -111,6 +128,24 @@ public:
     void execute(TSynEditorCommand command, char ch = 0);
     // Types a character as a key press does (insert or overwrite mode); control characters are ignored.
     void typeChar(char ch) { execute(TSynEditorCommand::ecChar, ch); }
+    // Types text whose bytes are in `textEncoding` (one character, or an input method's string) as
+    // typed characters do, in the document's encoding. False when nothing was typed: read-only, or
+    // text a Windows-1252 document cannot store and the encoding question was answered No.
+    bool typeText(std::string_view text, TextEncoding textEncoding);
+
+    // ---- Encoding ----
+    // Open detects it (detectEncoding), New makes it Windows-1252, the conversion makes it UTF-8.
+    TextEncoding encoding() const { return encoding_; }
+    // Rewrites every byte of 0x80 and above in its UTF-8 form and makes the document UTF-8: one undo
+    // step (its undo brings the bytes and the encoding back), modified. False when the document is
+    // UTF-8 already or read-only.
+    bool convertToUtf8();
+    // Asked once for each typed or pasted text that a Windows-1252 document cannot store: true lets
+    // the document become UTF-8 first. Without a question such text is refused.
+    void setEncodingQuestion(std::function<bool()> question) { encodingQuestion_ = std::move(question); }
+    // Text in `textEncoding` as the document's bytes, for inserting it: a Windows-1252 document that
+    // cannot store it asks the question and is converted on Yes; none on No (or read-only).
+    std::optional<std::string> textForDocument(std::string_view text, TextEncoding textEncoding);
 
     // The editor text replacement: removes the selection, pads a caret beyond the end with spaces,
     // inserts the text (CR, LF, CR LF one break each; LF CR two), leaves the caret after it with
@@ -149,8 +184,9 @@ public:
     // modified flag clear. The line-break style stays.
     void clear();
     // Open from bytes: replaces the text as clear() does, then sets the style (CR LF when the bytes
-    // hold a CR, else LF).
-    void loadFromBytes(std::string_view bytes);
+    // hold a CR, else LF) and the detected encoding, or the one asked for. Asked for UTF-8, bytes that
+    // are not valid UTF-8 throw EFileError and leave the model untouched.
+    void loadFromBytes(std::string_view bytes, std::optional<TextEncoding> encoding = std::nullopt);
     // What a save writes: every line followed by the style's break.
     std::string saveToBytes() const;
     // A copy of the lines to read on another thread while the document goes on changing: the blocks
@@ -160,7 +196,8 @@ public:
     // never held whole next to their lines; throws EFileError "Cannot open file <path>" and leaves
     // the model untouched when the file cannot be read.
     static constexpr std::size_t kFileChunkBytes = std::size_t{1} << 20;
-    void loadFromFile(const std::string &path, std::size_t chunkBytes = kFileChunkBytes);
+    void loadFromFile(const std::string &path, std::size_t chunkBytes = kFileChunkBytes,
+                      std::optional<TextEncoding> encoding = std::nullopt);
     // Writes saveToBytes() atomically (temporary file in the same folder, renamed over the target,
     // following a symbolic link, keeping the target's permissions); throws EFileError
     // "Cannot create file <path>" and leaves the target as it was on failure. The flag is not touched.
@@ -232,7 +269,9 @@ private:
     void moveCaret(TextPos to, bool select);
     TextPos wordLeftOf(TextPos pos) const;
     TextPos wordRightOf(TextPos pos) const;
-    void typeCharacter(char ch);
+    void typeCharacter(std::string_view bytes);
+    // The caret's target on another line: the same byte column, or in UTF-8 the same display column.
+    TextPos sameColumnOn(int lineNumber) const;
     void lineBreak(bool moveCaretDown);
     void deleteLastChar();
     void deleteChar();
@@ -263,7 +302,8 @@ private:
     void ensureCaretVisible();
     void updateModified();
     void resetDocument(int oldLineCount); // after the lines were replaced wholesale
-    void adoptLoadedLines(LineStore loaded, bool hasCR);
+    void adoptLoadedLines(LineStore loaded, bool hasCR, TextEncoding encoding);
+    void setEncoding(TextEncoding encoding);
     template <typename F> void notify(F &&call)
     {
         const auto observers = observers_; // an observer may remove itself while told
@@ -271,6 +311,15 @@ private:
     }
 
     LineStore lines_;
+    std::uint64_t textGeneration_ = 0; // counts every change of the lines
+    // The last display column found on a long UTF-8 line (LineColumns.h), reused while the text stays.
+    static constexpr std::size_t kColumnCacheMinBytes = 4096;
+    struct ColumnCache {
+        std::uint64_t generation = ~std::uint64_t{0};
+        int line = 0;
+        CellCursor at;
+    };
+    mutable ColumnCache columnCache_;
     UndoHistory history_;
     TextPos caret_;
     TextPos anchor_;
@@ -279,6 +328,8 @@ private:
     bool readOnly_ = false;
     bool modified_ = false;
     TLineBreakStyle lineBreakStyle_ = TLineBreakStyle::CRLF;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
+    std::function<bool()> encodingQuestion_;
     std::array<std::optional<TextPos>, 10> bookmarks_{};
     TSynEditKeyStrokes keystrokes_;
     EditorClipboard *clipboard_ = nullptr;

@@ -34,6 +34,8 @@ public:
     // The highlighter was attached or detached, or its look (colours, styles) changed: cell sizes,
     // layout and every line's painting may differ.
     virtual void highlighterLookChanged() {}
+    // The document's encoding changed: every line may show different characters.
+    virtual void encodingChanged() {}
 
 protected:
     ~EditorModelObserver() = default;

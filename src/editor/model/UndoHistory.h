@@ -2,11 +2,13 @@
 #pragma once
 
 #include "LineBatch.h"
+#include "TextEncoding.h"
 #include "TextPos.h"
 
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -32,6 +34,8 @@ struct UndoStep {
     std::vector<LineSwap> swaps;
     SelectionState before;
     SelectionState after;
+    // The encodings before and after a step that converted the document.
+    std::optional<std::pair<TextEncoding, TextEncoding>> encodingSwitch;
     std::uint64_t id = 0; // identifies the document state the step leads to
 };
 

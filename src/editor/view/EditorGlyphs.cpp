@@ -4,6 +4,8 @@
 #include "Windows1252.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@ EditorGlyphs::EditorGlyphs() { setFont(QFont(), false, false); }
 void EditorGlyphs::setFont(const QFont &font, bool fitBold, bool fitItalic)
 {
     font_ = font;
+    fallbackFonts_.clear();
     const Windows1252 &codec = Windows1252::codec();
     QString allBytes(256, Qt::Uninitialized);
     for (int b = 0; b < 256; ++b) allBytes[b] = QChar(codec.toUnicode(static_cast<unsigned char>(b)));
@@ -29,7 +32,9 @@ void EditorGlyphs::setFont(const QFont &font, bool fitBold, bool fitItalic)
         styled.setBold(bold);
         styled.setItalic(italic);
         Face &face = faces_[index];
+        face.font = styled;
         face.raw = QRawFont::fromFont(styled);
+        face.characters.clear();
         const QList<quint32> glyphs = face.raw.glyphIndexesForString(allBytes);
         for (std::size_t b = 0; b < face.glyphs.size(); ++b)
             face.glyphs[b] = b < static_cast<std::size_t>(glyphs.size()) ? glyphs[static_cast<qsizetype>(b)] : 0;
@@ -45,6 +50,42 @@ void EditorGlyphs::setFont(const QFont &font, bool fitBold, bool fitItalic)
     cellWidth_ = std::max(1, width);
     ascent_ = ascent;
     cellHeight_ = std::max(1, ascent + descent);
+}
+
+} // namespace qm
+
+namespace qm {
+
+EditorGlyphs::CharacterGlyph EditorGlyphs::characterGlyph(TFontStyles style, char32_t character) const
+{
+    const Face &styled = face(style);
+    const auto known = styled.characters.find(character);
+    if (known != styled.characters.end()) return known->second;
+    const CharacterGlyph found = lookUp(styled, character);
+    styled.characters.emplace(character, found);
+    return found;
+}
+
+EditorGlyphs::CharacterGlyph EditorGlyphs::lookUp(const Face &face, char32_t character) const
+{
+    const QString text = QString::fromUcs4(&character, 1);
+    if (face.raw.supportsCharacter(static_cast<uint>(character))) {
+        const QList<quint32> glyphs = face.raw.glyphIndexesForString(text);
+        if (!glyphs.isEmpty() && glyphs.front() != 0) return {0, glyphs.front()};
+    }
+    // The editor font lacks it (CJK, for example): lay it out once and take the face Qt falls back to.
+    QTextLayout layout(text, face.font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (run.glyphIndexes().isEmpty()) continue;
+        const QRawFont raw = run.rawFont();
+        auto at = std::find(fallbackFonts_.begin(), fallbackFonts_.end(), raw);
+        if (at == fallbackFonts_.end()) at = fallbackFonts_.insert(fallbackFonts_.end(), raw);
+        return {static_cast<int>(at - fallbackFonts_.begin()) + 1, run.glyphIndexes().front()};
+    }
+    return {0, 0}; // the face's box for a missing glyph
 }
 
 } // namespace qm

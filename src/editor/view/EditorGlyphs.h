@@ -9,11 +9,15 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace qm {
 
 // Text is drawn as glyph runs on a fixed grid, one byte one cell, without shaping: a byte always
-// takes the same glyph, so painting a line is a table lookup per byte.
+// takes the same glyph, so painting a line is a table lookup per byte. Characters beyond the byte
+// table (UTF-8 documents) are looked up once each, in the editor font or, when it lacks them, in the
+// face Qt's font fallback picks, and remembered.
 class EditorGlyphs {
 public:
     EditorGlyphs();
@@ -33,11 +37,25 @@ public:
     const QRawFont &rawFont(TFontStyles style) const { return face(style).raw; }
     std::uint32_t glyph(TFontStyles style, unsigned char byte) const { return face(style).glyphs[byte]; }
 
+    // A character's glyph and the raw font that holds it: font 0 is the style's own face.
+    struct CharacterGlyph {
+        int font = 0;
+        std::uint32_t glyph = 0;
+    };
+    CharacterGlyph characterGlyph(TFontStyles style, char32_t character) const;
+    const QRawFont &rawFont(TFontStyles style, int font) const
+    {
+        return font == 0 ? rawFont(style) : fallbackFonts_[static_cast<std::size_t>(font - 1)];
+    }
+
 private:
     struct Face {
+        QFont font;
         QRawFont raw;
         std::array<std::uint32_t, 256> glyphs{};
+        mutable std::unordered_map<char32_t, CharacterGlyph> characters; // filled as characters are painted
     };
+    CharacterGlyph lookUp(const Face &face, char32_t character) const;
     static std::size_t faceIndex(TFontStyles style)
     {
         return (style.contains(TFontStyle::fsBold) ? 1u : 0u) + (style.contains(TFontStyle::fsItalic) ? 2u : 0u);
@@ -46,6 +64,7 @@ private:
 
     QFont font_;
     std::array<Face, 4> faces_;
+    mutable std::vector<QRawFont> fallbackFonts_;
     int cellWidth_ = 8;
     int cellHeight_ = 16;
     int ascent_ = 12;

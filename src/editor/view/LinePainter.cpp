@@ -57,7 +57,7 @@ void LinePainter::buildSegments(const LineGeometry &geometry, const LineContent 
         addSegment(selectedEnd, end, foreground, background, style);
     }
     // The selection past the text: the line break cell, a column block or a whole selected line.
-    const int textEnd = static_cast<int>(line.text.size());
+    const int textEnd = cellCount(line);
     const int trailingBegin = std::max({selection.begin, textEnd, geometry.firstColumn});
     const int trailingEnd = std::min(selection.end, geometry.lastColumn);
     if (!selection.empty()) addSegment(trailingBegin, trailingEnd, selectedForeground, selectedBackground, {});
@@ -78,9 +78,17 @@ void LinePainter::paint(QPainter &painter, const LineGeometry &geometry, const L
         painter.fillRect(x, geometry.top, width, cellHeight, segment.background);
     }
     for (const MarkSpan &mark : line.marks) paintMark(painter, geometry, mark, line.selection);
-    const int textEnd = static_cast<int>(line.text.size());
-    for (const Segment &segment : segments_)
-        if (segment.begin < textEnd) drawGlyphs(painter, geometry, line.text, segment);
+    const int textEnd = cellCount(line);
+    for (const Segment &segment : segments_) {
+        if (segment.begin >= textEnd) continue;
+        if (line.cells) drawCharacters(painter, geometry, *line.cells, segment);
+        else drawGlyphs(painter, geometry, line.text, segment);
+    }
+}
+
+int LinePainter::cellCount(const LineContent &line)
+{
+    return line.cells ? line.cells->cellCount() : static_cast<int>(line.text.size());
 }
 
 void LinePainter::paintMark(QPainter &painter, const LineGeometry &geometry, const MarkSpan &mark, const SelectionSpan &selection)
@@ -114,9 +122,60 @@ void LinePainter::drawGlyphs(QPainter &painter, const LineGeometry &geometry, st
         glyphIndexes_.push_back(glyphs_.glyph(segment.style, byte));
         glyphPositions_.push_back(QPointF(geometry.originX + column * glyphs_.cellWidth(), baseline));
     }
+    drawRun(painter, glyphs_.rawFont(segment.style), segment);
+}
+
+void LinePainter::drawCharacters(QPainter &painter, const LineGeometry &geometry, const Utf8LineCells &cells,
+                                 const Segment &segment)
+{
+    const bool decorated = segment.style.contains(TFontStyle::fsUnderline) || segment.style.contains(TFontStyle::fsStrikeOut);
+    glyphIndexes_.clear();
+    glyphPositions_.clear();
+    fallbackGlyphs_.clear();
+    const qreal baseline = geometry.top + glyphs_.ascent();
+    // The first character that starts inside the segment; a wide character cut by its start belongs
+    // to the segment before.
+    const auto first = std::lower_bound(cells.firstCell.begin(), cells.firstCell.end() - 1, segment.begin);
+    for (auto i = static_cast<std::size_t>(first - cells.firstCell.begin()); i + 1 < cells.firstCell.size(); ++i) {
+        const int cell = cells.firstCell[i];
+        if (cell >= segment.end) break;
+        const char32_t character = cells.characters[i];
+        if (character == U' ' && !decorated) continue;
+        const QPointF position(geometry.originX + cell * glyphs_.cellWidth(), baseline);
+        if (character < 0x80) {
+            glyphIndexes_.push_back(glyphs_.glyph(segment.style, static_cast<unsigned char>(character)));
+            glyphPositions_.push_back(position);
+            continue;
+        }
+        const EditorGlyphs::CharacterGlyph found = glyphs_.characterGlyph(segment.style, character);
+        if (found.font == 0) {
+            glyphIndexes_.push_back(found.glyph);
+            glyphPositions_.push_back(position);
+        } else {
+            fallbackGlyphs_.push_back({found.font, found.glyph, position});
+        }
+    }
+    drawRun(painter, glyphs_.rawFont(segment.style), segment);
+    // One run per fallback face (a line rarely needs more than one).
+    while (!fallbackGlyphs_.empty()) {
+        const int font = fallbackGlyphs_.front().font;
+        glyphIndexes_.clear();
+        glyphPositions_.clear();
+        std::erase_if(fallbackGlyphs_, [&](const FallbackGlyph &g) {
+            if (g.font != font) return false;
+            glyphIndexes_.push_back(g.glyph);
+            glyphPositions_.push_back(g.position);
+            return true;
+        });
+        drawRun(painter, glyphs_.rawFont(segment.style, font), segment);
+    }
+}
+
+void LinePainter::drawRun(QPainter &painter, const QRawFont &font, const Segment &segment)
+{
     if (glyphIndexes_.isEmpty()) return;
     QGlyphRun run;
-    run.setRawFont(glyphs_.rawFont(segment.style));
+    run.setRawFont(font);
     run.setGlyphIndexes(glyphIndexes_);
     run.setPositions(glyphPositions_);
     run.setUnderline(segment.style.contains(TFontStyle::fsUnderline));

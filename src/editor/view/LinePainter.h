@@ -4,6 +4,7 @@
 #include "EditorGlyphs.h"
 #include "LineTokens.h"
 #include "SelectionSpan.h"
+#include "editor/model/LineColumns.h"
 
 #include <QColor>
 #include <QGlyphRun>
@@ -55,10 +56,12 @@ struct MarkSpan {
 
 struct LineContent {
     std::string_view text; // the display text (tabs expanded)
-    std::span<const LineToken> tokens;
+    std::span<const LineToken> tokens; // in cells
     std::optional<SpecialColors> special;
     SelectionSpan selection;
     std::span<const MarkSpan> marks = {};
+    // A UTF-8 line's characters and cells; none for Windows-1252, where every byte is one cell.
+    const Utf8LineCells *cells = nullptr;
 };
 
 // Knows nothing of the widget: everything it paints comes in through its arguments.
@@ -80,11 +83,21 @@ private:
     void addSegment(int begin, int end, const QColor &foreground, const QColor &background, TFontStyles style);
     void paintMark(QPainter &painter, const LineGeometry &geometry, const MarkSpan &mark, const SelectionSpan &selection);
     void drawGlyphs(QPainter &painter, const LineGeometry &geometry, std::string_view text, const Segment &segment);
+    void drawCharacters(QPainter &painter, const LineGeometry &geometry, const Utf8LineCells &cells, const Segment &segment);
+    void drawRun(QPainter &painter, const QRawFont &font, const Segment &segment);
+    static int cellCount(const LineContent &line);
 
     const EditorGlyphs &glyphs_;
     std::vector<Segment> segments_;   // reused between lines
     QList<quint32> glyphIndexes_;
     QList<QPointF> glyphPositions_;
+    // Characters of a UTF-8 segment whose glyphs come from fallback faces, drawn after the rest.
+    struct FallbackGlyph {
+        int font;
+        quint32 glyph;
+        QPointF position;
+    };
+    std::vector<FallbackGlyph> fallbackGlyphs_;
 };
 
 } // namespace qm

@@ -1,7 +1,7 @@
 // Selection spans in display columns, so tabs before the selection shift it as they shift the text.
 #include "SelectionSpan.h"
 
-#include "editor/model/TabExpansion.h"
+#include "editor/model/LineColumns.h"
 
 #include <algorithm>
 
@@ -11,10 +11,14 @@ SelectionSpan selectionSpanOnLine(const SelectionShape &selection, int lineNumbe
 {
     if (lineNumber < selection.begin.line || lineNumber > selection.end.line || selection.begin == selection.end)
         return {};
+    const auto displayColumnOf = [&selection](std::string_view text, int column) {
+        return qm::displayColumnOf(text, column, selection.encoding);
+    };
     switch (selection.mode) {
     case TSynSelectionMode::smLine:
         return {0, SelectionSpan::kToRightEdge};
     case TSynSelectionMode::smColumn:
+        if (selection.encoding == TextEncoding::Utf8) return {selection.columnFirst - 1, selection.columnLast - 1};
         return {displayColumnOf(line, selection.columnFirst) - 1, displayColumnOf(line, selection.columnLast) - 1};
     case TSynSelectionMode::smNormal:
         break;

@@ -1,6 +1,7 @@
 // Which display columns of one line the selection covers, for each selection mode.
 #pragma once
 
+#include "editor/model/TextEncoding.h"
 #include "editor/model/TextPos.h"
 
 #include <limits>
@@ -18,13 +19,14 @@ struct SelectionSpan {
 };
 
 // The selection as the model holds it: its ordered ends, its mode and, for column mode, the byte
-// columns [first, last) it covers on every line.
+// columns [first, last) it covers on every line (in UTF-8 the display columns, a rectangle of cells).
 struct SelectionShape {
     TextPos begin;
     TextPos end;
     TSynSelectionMode mode = TSynSelectionMode::smNormal;
     int columnFirst = 1;
     int columnLast = 1;
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
 // The span on line `lineNumber` whose bytes are `line`. In normal mode a line the selection runs

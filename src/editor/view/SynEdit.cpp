@@ -1,7 +1,6 @@
 // TSynEdit construction, settings, layout and scrolling, and the model's change notifications turned into repaints.
 #include "SynEdit.h"
 
-#include "editor/model/TabExpansion.h"
 #include "controls/QtFonts.h"
 
 #include <QApplication>
@@ -174,7 +173,7 @@ void TSynEdit::changeEvent(QEvent *event)
 
 QPoint TSynEdit::pixelOf(TextPos pos) const
 {
-    const int displayColumn = displayColumnOf(model_->line(pos.line), pos.column);
+    const int displayColumn = model_->displayColumn(pos);
     return {textLeft() + (displayColumn - model_->leftColumn()) * charWidth(), (pos.line - model_->topLine()) * lineHeight()};
 }
 
@@ -187,7 +186,7 @@ TextPos TSynEdit::positionAt(QPoint point) const
     // The nearest boundary between two cells, so a click on a character's right half lands after it.
     const int x = std::max(0, point.x() - textLeft() + charWidth() / 2);
     const int displayColumn = model_->leftColumn() + x / charWidth();
-    return {line, byteColumnOf(model_->line(line), displayColumn)};
+    return model_->positionAtDisplay(line, displayColumn);
 }
 
 // ---- Repaint requests ----
@@ -317,6 +316,12 @@ void TSynEdit::highlighterLookChanged()
 {
     updateMetrics();
     invalidate();
+}
+
+void TSynEdit::encodingChanged()
+{
+    invalidate();
+    emit encodingShown(model_->encoding());
 }
 
 } // namespace qm

@@ -9,6 +9,7 @@
 #include "SynEditSettings.h"
 #include "SystemClipboard.h"
 #include "editor/model/EditorModel.h"
+#include "editor/model/LineColumns.h"
 
 #include <QAbstractScrollArea>
 #include <QMenu>
@@ -28,8 +29,9 @@ namespace qm {
 // characters and mouse actions into caret and selection changes; everything else (text, caret,
 // selection, undo, scrolling position) lives in the model, which tells the widget what to repaint.
 //
-// Bytes are shown and typed as Windows-1252, one byte one column; tabs are shown expanded to the
-// next multiple of 8 columns.
+// Bytes are shown and typed in the document's encoding (Windows-1252: one byte one cell; UTF-8: one
+// character one cell, two for a wide one; LineColumns.h); tabs are shown expanded to the next
+// multiple of 8 cells.
 class TSynEdit : public QAbstractScrollArea, private EditorModelObserver {
     Q_OBJECT
 
@@ -130,6 +132,8 @@ signals:
     void caretPositionChanged();
     void textChanged();
     void modifiedFlagChanged(bool modified);
+    // The document's encoding changed (Open, New, the conversion, undoing it).
+    void encodingShown(qm::TextEncoding encoding);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -171,6 +175,7 @@ private:
     void insertModeChanged(bool insertMode) override;
     void bookmarksChanged() override;
     void highlighterLookChanged() override;
+    void encodingChanged() override;
 
     // ---- Layout (SynEdit.cpp) ----
     void updateMetrics();       // cell size from the font and the styles the highlighter uses
@@ -194,7 +199,8 @@ private:
     void paintCaret(QPainter &painter, TextPos pos, bool block);
 
     // ---- Keys (SynEditKeys.cpp) ----
-    void typeCharacter(char32_t character);
+    // False when the document refused the character.
+    bool typeCharacter(char32_t character);
 
     // ---- Mouse (SynEditMouse.cpp) ----
     TextPos selectionAnchor() const;
@@ -222,6 +228,7 @@ private:
     std::vector<LineToken> tokens_;
     std::vector<LineMark> marks_;
     std::vector<MarkSpan> markSpans_;
+    Utf8LineCells utf8Cells_;
 
     // The top line and left column the pixels on screen were painted for.
     int shownTopLine_ = 1;

@@ -1,7 +1,7 @@
 // TSynEdit keyboard input: hooks first, then the keystroke table, then the typed character; and the caret's focus life.
 #include "SynEdit.h"
 
-#include "Windows1252.h"
+#include "editor/model/TextEncoding.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -42,8 +42,9 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
 void TSynEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     // Only committed text counts: a character is typed once it is final, like a key's character.
+    // A character the document refused (the conversion question answered No) ends the string.
     for (const char32_t character : event->commitString().toUcs4())
-        if (!keyPressHooks_.run(character)) typeCharacter(character);
+        if (!keyPressHooks_.run(character) && !typeCharacter(character)) break;
     event->accept();
 }
 
@@ -55,11 +56,13 @@ QVariant TSynEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     return QAbstractScrollArea::inputMethodQuery(query);
 }
 
-void TSynEdit::typeCharacter(char32_t character)
+bool TSynEdit::typeCharacter(char32_t character)
 {
-    if (character < 0x20 || character == 0x7F) return; // control characters type nothing
-    // A character the code page has no byte for cannot be part of the document.
-    if (const std::optional<char> byte = Windows1252::codec().fromUnicode(character)) model_->typeChar(*byte);
+    if (character < 0x20 || character == 0x7F) return true; // control characters type nothing
+    // The model stores it in the document's encoding, or asks to convert a Windows-1252 document.
+    std::string utf8;
+    appendUtf8(utf8, character);
+    return model_->typeText(utf8, TextEncoding::Utf8);
 }
 
 void TSynEdit::focusInEvent(QFocusEvent *event)

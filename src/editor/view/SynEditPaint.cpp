@@ -1,13 +1,14 @@
 // TSynEdit painting: the visible rows of the exposed area, each line through the highlighter, the gutter, the margin line and the caret.
 #include "SynEdit.h"
 
-#include "editor/model/TabExpansion.h"
+#include "editor/model/LineColumns.h"
 #include "controls/QtColors.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace qm {
 
@@ -43,20 +44,31 @@ void TSynEdit::paintTextLine(QPainter &painter, int line, int top, const LineGeo
 {
     const std::string_view bytes = model_->line(line);
     const int startState = model_->lineStartState(line);
-    expandTabs(bytes, displayText_);
+    const TextEncoding encoding = model_->encoding();
+    expandTabs(bytes, displayText_, encoding);
     collectLineTokens(model_->highlighter(), startState, displayText_, line - 1, tokens_);
 
     LineGeometry rowGeometry = geometry;
     rowGeometry.top = top;
     LineContent content{displayText_, tokens_, specialColorsOf(line, palette), {}};
+    if (encoding == TextEncoding::Utf8) {
+        // Tokens come in bytes of the display text; the painter works in cells.
+        utf8Cells_.build(displayText_, geometry.lastColumn);
+        for (LineToken &token : tokens_) {
+            const int end = utf8Cells_.cellOf(token.start + token.length);
+            token.start = utf8Cells_.cellOf(token.start);
+            token.length = end - token.start;
+        }
+        content.cells = &utf8Cells_;
+    }
     if (selection) content.selection = selectionSpanOnLine(*selection, line, bytes);
     markSpans_.clear();
     if (OnLineMarks) {
         marks_.clear();
         OnLineMarks(line, bytes, marks_);
         for (const LineMark &mark : marks_) {
-            const int begin = displayColumnOf(bytes, static_cast<int>(mark.begin) + 1) - 1;
-            const int end = displayColumnOf(bytes, static_cast<int>(mark.end) + 1) - 1;
+            const int begin = displayColumnOf(bytes, static_cast<int>(mark.begin) + 1, encoding) - 1;
+            const int end = displayColumnOf(bytes, static_cast<int>(mark.end) + 1, encoding) - 1;
             if (end > begin) markSpans_.push_back({begin, end, toQColor(mark.background)});
         }
         content.marks = markSpans_;
@@ -103,7 +115,9 @@ void TSynEdit::paintEvent(QPaintEvent *event)
     if (model_->hasSelection()) {
         const auto [columnFirst, columnLast] = model_->columnSelectionSpan();
         selection = SelectionShape{model_->selectionBegin(), model_->selectionEnd(), model_->selectionMode(), columnFirst,
-                                   columnLast};
+                                   columnLast, model_->encoding()};
+        if (model_->encoding() == TextEncoding::Utf8)
+            std::tie(selection->columnFirst, selection->columnLast) = model_->columnSelectionCells();
     }
 
     for (int row = firstRow; row <= lastRow; ++row) {

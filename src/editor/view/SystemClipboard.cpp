@@ -1,7 +1,7 @@
-// System clipboard access; text crosses it as Windows-1252 characters, the private block as raw bytes.
+// System clipboard access; text crosses it as characters of the document's encoding, the private block as raw bytes.
 #include "SystemClipboard.h"
 
-#include "Windows1252.h"
+#include "DocumentText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,7 +12,7 @@ namespace qm {
 QMimeData *mimeDataOf(const ClipboardEntries &entries)
 {
     auto *data = new QMimeData;
-    QString text = Windows1252::codec().decode(entries.plainText);
+    QString text = decodeDocumentText(entries.plainText, entries.encoding);
 #ifndef Q_OS_WIN
     // Other programs here expect LF line breaks in plain text; the private block keeps the bytes as they are.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -20,6 +20,8 @@ QMimeData *mimeDataOf(const ClipboardEntries &entries)
     data->setText(text);
     const std::string &block = entries.privateBlock;
     data->setData(kEditorBlockMimeType, QByteArray(block.data(), static_cast<qsizetype>(block.size())));
+    const std::string_view encoding = encodingName(entries.encoding);
+    data->setData(kEditorEncodingMimeType, QByteArray(encoding.data(), static_cast<qsizetype>(encoding.size())));
     return data;
 }
 
@@ -27,11 +29,15 @@ std::optional<ClipboardText> clipboardTextOf(const QMimeData &data)
 {
     if (data.hasFormat(kEditorBlockMimeType)) {
         const QByteArray block = data.data(kEditorBlockMimeType);
-        if (auto text = readPrivateBlock(std::string_view(block.constData(), static_cast<std::size_t>(block.size()))))
+        if (auto text = readPrivateBlock(std::string_view(block.constData(), static_cast<std::size_t>(block.size())))) {
+            const bool utf8 = data.data(kEditorEncodingMimeType) == encodingName(TextEncoding::Utf8).data();
+            text->encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
             return text;
+        }
     }
     if (!data.hasText()) return std::nullopt;
-    return ClipboardText{Windows1252::codec().encode(data.text()), TSynSelectionMode::smNormal};
+    return ClipboardText{encodeDocumentText(data.text(), TextEncoding::Utf8), TSynSelectionMode::smNormal,
+                         TextEncoding::Utf8};
 }
 
 void SystemClipboard::put(const ClipboardEntries &entries)

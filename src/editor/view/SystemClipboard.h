@@ -11,6 +11,8 @@ namespace qm {
 
 // The MIME type of the private block (one mode byte, the text, a zero byte).
 inline constexpr const char *kEditorBlockMimeType = "application/x-quillmere-editor-block";
+// The encoding of the block's bytes ("utf-8" or "windows-1252"); a block without it is Windows-1252.
+inline constexpr const char *kEditorEncodingMimeType = "application/x-quillmere-editor-encoding";
 
 class EClipboardError : public std::runtime_error {
 public:
@@ -19,7 +21,8 @@ public:
 
 // Both entries as mime data, for the clipboard and for dragging a selection.
 QMimeData *mimeDataOf(const ClipboardEntries &entries);
-// The private block when the data holds a valid one, else the plain text; none without text.
+// The private block when the data holds a valid one, in its own encoding, else the plain text as
+// UTF-8 (the model stores it in the document's encoding); none without text.
 std::optional<ClipboardText> clipboardTextOf(const QMimeData &data);
 
 class SystemClipboard final : public EditorClipboard {

@@ -1,6 +1,8 @@
 // Windows-1252 by table: painting converts every visible token, so the per-byte cost must be a lookup.
 #include "Windows1252.h"
 
+#include "editor/model/TextEncoding.h"
+
 #include <QList>
 #include <QStringDecoder>
 
@@ -8,22 +10,12 @@
 
 namespace qm {
 
-namespace {
-
-// The code page's characters for 0x80-0x9F, used when Qt offers no "windows-1252" decoder; the rest
-// of the code page agrees with Latin-1.
-constexpr std::array<char16_t, 32> kHighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-} // namespace
-
 Windows1252::Windows1252()
 {
-    for (int b = 0; b < 256; ++b) toUnicode_[static_cast<std::size_t>(b)] = static_cast<char16_t>(b);
-    std::copy(kHighControlRange.begin(), kHighControlRange.end(), toUnicode_.begin() + 0x80);
+    // The model's table (the code page, its five undefined bytes as the controls of the same number)
+    // stands where Qt offers no "windows-1252" decoder.
+    for (int b = 0; b < 256; ++b)
+        toUnicode_[static_cast<std::size_t>(b)] = static_cast<char16_t>(windows1252Character(static_cast<unsigned char>(b)));
 
     QStringDecoder decoder("windows-1252");
     if (!decoder.isValid()) return;

@@ -100,7 +100,8 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
         return result;
     };
     EXPECT_EQ(titles(form->MainMenu1), (std::vector<QString>{"&File", "&Edit", "&Tools", "&Help"}));
-    EXPECT_EQ(form->File1->actions(),
+    // File's own items come first, in this order; items added later follow them.
+    EXPECT_EQ(form->File1->actions().mid(0, 5),
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
     // The specified items come first; the find items after them are checked with the find bar.
     EXPECT_EQ(form->Edit1->actions().mid(0, 3), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));

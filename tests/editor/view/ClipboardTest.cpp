@@ -42,9 +42,27 @@ TEST(Clipboard, PastePrefersThePrivateBlockAndItsMode)
 TEST(Clipboard, PlainTextFromAnotherProgramIsPastedAsWindows1252)
 {
     ShownEditor shown("");
-    clipboard().setText(QString::fromUtf8("\u20AC1\nx\u0101"));
+    clipboard().setText(QString::fromUtf8("\u20AC1\nx\u00E9"));
     QTest::keyClick(shown.editor.get(), Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(documentText(shown->model()), "\x80" "1\nx?") << "a character without a byte becomes ?";
+    EXPECT_EQ(documentText(shown->model()), "\x80" "1\nx\xE9");
+    // A character without a byte is never stored as "?": unless the document becomes UTF-8 (no one
+    // is asked here), nothing is pasted.
+    clipboard().setText(QString::fromUtf8("x\u0101"));
+    QTest::keyClick(shown.editor.get(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(documentText(shown->model()), "\x80" "1\nx\xE9");
+}
+
+TEST(Clipboard, Utf8DocumentsCopyAndPasteTheirCharacters)
+{
+    ShownEditor shown("\xD0\x9F\xE4\xBD\xA0\n");
+    ASSERT_EQ(shown->model().encoding(), TextEncoding::Utf8);
+    shown->model().setSelection({1, 1}, {1, 6});
+    QTest::keyClick(shown.editor.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard().text(), QString::fromUtf8("\u041F\u4F60"));
+    clipboard().setText(QString::fromUtf8("\u00E9\u20AC\U0001F600"));
+    shown->setCaretPos({1, 6});
+    QTest::keyClick(shown.editor.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(documentText(shown->model()), "\xD0\x9F\xE4\xBD\xA0\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 
 TEST(Clipboard, CutTakesTheSelectionAwayAsOneUndoStep)

@@ -1,6 +1,7 @@
 // The Windows-1252 table and the mapping of Qt keys to shortcut values and desktop characters.
 #include "editor/view/KeyMapping.h"
 #include "editor/view/Windows1252.h"
+#include "editor/model/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,15 @@ TEST(Windows1252, EveryByteSurvivesARoundTripThroughText)
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_EQ(codec.encode(codec.decode(all)), all);
+}
+
+TEST(Windows1252, TheViewAndTheModelReadEveryByteAsTheSameCharacter)
+{
+    // The clipboard and the conversion to UTF-8 use the model's table, the painting the view's.
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(static_cast<char32_t>(Windows1252::codec().toUnicode(static_cast<unsigned char>(b))),
+                  windows1252Character(static_cast<unsigned char>(b)))
+            << b;
 }
 
 TEST(Windows1252, KnowsTheCodePagesOwnCharacters)

@@ -234,3 +234,35 @@ TEST(Painting, AFontChangeRecomputesTheCellSize)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(Painting, Utf8CharactersArePaintedInTheirCellsAndWideOnesTakeTwo)
+{
+    // Two wide characters (6 bytes, 4 cells), a space, then a number in blue.
+    ShownEditor shown("\xE4\xBD\xA0\xE5\xA5\xBD 42 \xD0\x96\n");
+    ASSERT_EQ(shown->model().encoding(), TextEncoding::Utf8);
+    const int cell = shown->charWidth();
+    EXPECT_EQ(shown->pixelOf({1, 8}).x(), shown->textLeft() + 5 * cell) << "the 4 stands in the sixth cell";
+    EXPECT_EQ(shown->pixelOf({1, 4}).x(), shown->textLeft() + 2 * cell);
+    const QImage image = grabViewport(*shown);
+    EXPECT_TRUE(containsInk(image, cellsRect(*shown, 1, 8, 9), rgbOf(clBlue)));
+    const QColor window = toQColor(clWindow);
+    const auto inked = [&](const QRect &rect) {
+        const int pixels = rect.width() * rect.height();
+        return countColor(image, rect, window) < pixels - rect.height();
+    };
+    EXPECT_TRUE(inked(QRect(shown->textLeft(), 0, 2 * cell, shown->lineHeight())))
+        << "the first wide character is drawn (from a fallback face where the editor font lacks it)";
+    EXPECT_TRUE(inked(QRect(shown->textLeft() + 2 * cell, 0, 2 * cell, shown->lineHeight())));
+    EXPECT_TRUE(inked(cellRect(*shown, {1, 11}))) << "the Cyrillic letter after the number";
+    EXPECT_FALSE(inked(cellRect(*shown, {1, 7}))) << "the space";
+    // A click on the right half of a wide character places the caret after it, never inside.
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                      QPoint(shown->textLeft() + 2 * cell - 2, shown->lineHeight() / 2));
+    EXPECT_EQ(shown->caretPos(), (TextPos{1, 4}));
+}
+
+} // namespace
+} // namespace qm::test

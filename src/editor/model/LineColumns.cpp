@@ -1,0 +1,167 @@
+// Character steps and cell columns; Windows-1252 keeps the byte-per-cell tab rules, UTF-8 decodes only the line at hand.
+#include "LineColumns.h"
+
+#include "TabExpansion.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
+
+int lengthOf(std::string_view line) { return static_cast<int>(line.size()); }
+
+// The 0-based index of the first byte of the character that holds byte `index`.
+int startIndex(std::string_view line, int index)
+{
+    if (index <= 0 || index >= lengthOf(line) || !isContinuation(line[static_cast<std::size_t>(index)])) return index;
+    int lead = index;
+    while (lead > 0 && index - lead < 3 && isContinuation(line[static_cast<std::size_t>(lead)])) --lead;
+    const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(lead));
+    return lead + decoded.length > index ? lead : index;
+}
+
+// Cells of the character at byte `index` placed at cell `cell` (a tab reaches the next stop).
+struct Step {
+    int bytes;
+    int cells;
+};
+Step stepAt(std::string_view line, int index, int cell)
+{
+    const auto b = static_cast<unsigned char>(line[static_cast<std::size_t>(index)]);
+    if (b == '\t') return {1, (cell / kTabWidth + 1) * kTabWidth - cell};
+    if (b < 0x80) return {1, 1};
+    const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(index));
+    return {decoded.length, cellWidthOf(decoded.character)};
+}
+
+} // namespace
+
+int cellWidthOf(char32_t character)
+{
+    if (character < 0x1100) return 1; // nothing below the Hangul Jamo is wide
+    // The common ideographs and Hangul syllables without asking ICU: a long line of them stays fast.
+    if ((character >= 0x4E00 && character <= 0x9FFF) || (character >= 0xAC00 && character <= 0xD7A3)) return 2;
+    const auto width = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+int characterStart(std::string_view line, int column, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252) return column;
+    return startIndex(line, column - 1) + 1;
+}
+
+int nextCharacterColumn(std::string_view line, int column, TextEncoding encoding)
+{
+    const int index = column - 1;
+    if (encoding == TextEncoding::Windows1252 || index < 0 || index >= lengthOf(line)) return column + 1;
+    const int start = startIndex(line, index);
+    return start + decodeUtf8At(line, static_cast<std::size_t>(start)).length + 1;
+}
+
+int previousCharacterColumn(std::string_view line, int column, TextEncoding encoding)
+{
+    if (column <= 1) return 1;
+    const int index = column - 1;
+    if (encoding == TextEncoding::Windows1252 || index > lengthOf(line)) return column - 1;
+    return startIndex(line, index - 1) + 1;
+}
+
+CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex)
+{
+    const int inside = std::min(byteIndex, lengthOf(line));
+    while (from.byteIndex < inside) {
+        const Step step = stepAt(line, from.byteIndex, from.cell);
+        if (from.byteIndex + step.bytes > inside) break; // the index stands inside this character
+        from.byteIndex += step.bytes;
+        from.cell += step.cells;
+    }
+    return from;
+}
+
+std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, int byteIndex)
+{
+    constexpr int kLongestWayBack = 256;
+    if (from.byteIndex - byteIndex > kLongestWayBack) return std::nullopt;
+    while (from.byteIndex > std::max(byteIndex, 0)) {
+        const int start = startIndex(line, from.byteIndex - 1);
+        const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
+        if (decoded.character == U'\t') return std::nullopt;
+        from.byteIndex = start;
+        from.cell -= cellWidthOf(decoded.character);
+    }
+    return from;
+}
+
+int displayColumnOf(std::string_view line, int byteColumn, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252) return displayColumnOf(line, byteColumn);
+    const int bytesBefore = byteColumn - 1;
+    return advanceCells(line, {}, bytesBefore).cell + std::max(0, bytesBefore - lengthOf(line)) + 1;
+}
+
+int byteColumnOf(std::string_view line, int displayColumn, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252) return byteColumnOf(line, displayColumn);
+    const int target = displayColumn - 1;
+    int cell = 0;
+    int i = 0;
+    while (i < lengthOf(line)) {
+        if (cell >= target) return i + 1;
+        const Step step = stepAt(line, i, cell);
+        const int next = cell + step.cells;
+        if (next > target) return (target - cell) * 2 < step.cells ? i + 1 : i + step.bytes + 1;
+        cell = next;
+        i += step.bytes;
+    }
+    return lengthOf(line) + (target - cell) + 1;
+}
+
+void expandTabs(std::string_view line, std::string &out, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252 || line.find('\t') == std::string_view::npos) {
+        expandTabs(line, out);
+        return;
+    }
+    out.clear();
+    int cell = 0;
+    for (int i = 0; i < lengthOf(line);) {
+        const Step step = stepAt(line, i, cell);
+        if (line[static_cast<std::size_t>(i)] == '\t') out.append(static_cast<std::size_t>(step.cells), ' ');
+        else out.append(line.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(step.bytes)));
+        i += step.bytes;
+        cell += step.cells;
+    }
+}
+
+void Utf8LineCells::build(std::string_view displayText, int cellLimit)
+{
+    characters.clear();
+    firstCell.clear();
+    cellOfByte.clear();
+    int cell = 0;
+    for (std::size_t i = 0; i < displayText.size() && cell < cellLimit;) {
+        const auto b = static_cast<unsigned char>(displayText[i]);
+        const DecodedChar decoded = b < 0x80 ? DecodedChar{b, 1} : decodeUtf8At(displayText, i);
+        characters.push_back(decoded.character);
+        firstCell.push_back(cell);
+        cellOfByte.insert(cellOfByte.end(), static_cast<std::size_t>(decoded.length), cell);
+        cell += b < 0x80 ? 1 : cellWidthOf(decoded.character);
+        i += static_cast<std::size_t>(decoded.length);
+    }
+    firstCell.push_back(cell);
+    cellOfByte.push_back(cell);
+}
+
+int Utf8LineCells::cellOf(int byteOffset) const
+{
+    const auto index = static_cast<std::size_t>(byteOffset);
+    return index < cellOfByte.size() ? cellOfByte[index] : cellCount();
+}
+
+} // namespace qm
