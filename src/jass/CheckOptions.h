@@ -1,6 +1,7 @@
 // The optional checks that +NAME / -NAME flags switch on and off.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace jass {
@@ -9,6 +10,7 @@ struct CheckOptions {
     bool returnBug = false; // +rb: only a body's last return is type-checked, as old game versions did
     bool shadow = false;    // +shadow: a local or parameter may not share a global's name
     bool filter = false;    // +filter: Condition and Filter need a function that returns boolean
+    std::string targetPatch; // --patch: the game patch the script must run on ("" for any)
 
     friend bool operator==(const CheckOptions&, const CheckOptions&) = default;
 };
