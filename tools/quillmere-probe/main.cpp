@@ -18,7 +18,10 @@ constexpr Subcommand kSubcommands[] = {
     {"tokens", qm::probe::runTokens, "tokens [--single-quote] [--asm-comments] < TEXT   one line per token"},
     {"edit", qm::probe::runEdit, "edit < SCRIPT   run editor commands, one a line"},
     {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
-    {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
+    {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text (typed queries too)"},
+    {"hover", qm::probe::runHover, "hover LINE COLUMN < FILE   the tooltip text of the name there, or none"},
+    {"signature", qm::probe::runSignature,
+     "signature LINE COLUMN < FILE   the signature help at the caret there and its active parameter, or none"},
 };
 
 int usage()
