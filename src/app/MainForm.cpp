@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "ErrorGuard.h"
+#include "aids/DeclarationLookup.h"
 #include "aids/FunctionBrowser.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
@@ -40,6 +41,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createComponents();
     createSyntaxCheck();
     createCompletion();
+    createNameHelp();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
@@ -167,6 +169,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == Panel3 && event->type() == QEvent::Resize)
         runGuarded(dialogs_, [this] { Panel3Resize(); });
+    if (watched == fnc->viewport() && event->type() == QEvent::ToolTip)
+        return showFunctionListTip(event);
     // A list's double-click event fires wherever in the list the double-click falls.
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == fnc->viewport())

@@ -1,6 +1,9 @@
 // Collecting a script's library names and saying which game patch they need.
 #include "jass/PatchNeeds.h"
 
+#include "jass/BuiltinTables.h"
+#include "jass/Session.h"
+
 #include <algorithm>
 
 namespace jass {
@@ -49,6 +52,15 @@ std::string describePatchNeeds(const PatchNeeds& needs)
         text += newest[i].name + " (line " + std::to_string(newest[i].line) + ")";
     }
     return text + ".";
+}
+
+std::string scriptPatchReport(std::string script)
+{
+    Session session;
+    session.loadLibraryTable(std::string(builtinLibraryTable()));
+    PatchNeeds needs(builtinPatches());
+    session.check("script", std::move(script), {}, &needs);
+    return describePatchNeeds(needs);
 }
 
 } // namespace jass

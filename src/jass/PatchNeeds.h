@@ -50,4 +50,8 @@ inline constexpr std::size_t kNewestUsesShown = 10;
 // BlzGetUnitAbility (line 40), ..." (or that it uses no library names).
 std::string describePatchNeeds(const PatchNeeds& needs);
 
+// The sentence above for a whole script, read after the built-in library with the built-in patches;
+// the script's errors do not matter here.
+std::string scriptPatchReport(std::string script);
+
 } // namespace jass
