@@ -49,8 +49,14 @@ SignatureHelp::SignatureHelp(TSynEdit *edit, const DeclarationLookup &lookup, QO
         if ((character == U'(' || character == U',') && !edit_->ReadOnly()) opening_ = true;
         return false; // the character is still typed
     });
-    connect(edit_, &TSynEdit::textChanged, this, &SignatureHelp::follow);
-    connect(edit_, &TSynEdit::caretPositionChanged, this, &SignatureHelp::follow);
+    settle_.setSingleShot(true);
+    settle_.setInterval(0);
+    connect(&settle_, &QTimer::timeout, this, &SignatureHelp::follow);
+    const auto changed = [this] {
+        if (opening_ || isShown()) settle_.start();
+    };
+    connect(edit_, &TSynEdit::textChanged, this, changed);
+    connect(edit_, &TSynEdit::caretPositionChanged, this, changed);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         // Another part of this window took the focus; a popup of its own (the completion list) did not.
         if (edit_ && now && now != edit_ && now->window() == edit_->window()) hide();
@@ -67,6 +73,7 @@ SignatureHelp::~SignatureHelp()
 bool SignatureHelp::showOnDemand()
 {
     opening_ = false;
+    settle_.stop();
     return showHere();
 }
 
@@ -105,6 +112,7 @@ bool SignatureHelp::showHere()
 void SignatureHelp::hide()
 {
     opening_ = false;
+    settle_.stop();
     if (window_) window_->hide();
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 
 class QWidget;
@@ -43,6 +44,9 @@ private:
     const DeclarationLookup &lookup_;
     QPointer<QLabel> window_;
     bool opening_ = false; // "(" or "," was just typed: open once it is in the text
+    // An edit moves the caret and changes the text in two notifications, in an order of the model's
+    // own; the window looks at the caret once both are in, when control is back in the event loop.
+    QTimer settle_;
     int keyDownTicket_ = 0;
     int keyPressTicket_ = 0;
 };
