@@ -87,6 +87,25 @@ TEST(PatchTable, RanksTheShippedTableAndLeavesOutUnknownPatches)
     EXPECT_LT(*own.rankOf("C"), *own.rankOf("a"));
 }
 
+TEST(PatchTable, ShippedBesideTheLibraryTableWithARowForEachOfItsRows)
+{
+    EXPECT_EQ(builtinPatchTable(), readFile(sourceDir() / "data" / "patches.tsv"));
+    const auto rows = [](std::string_view text) {
+        std::vector<std::string> keys;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view row = text.substr(start, end - start);
+            start = end + 1;
+            if (row.empty() || row.front() == '#') continue;
+            const std::size_t second = row.find('\t', row.find('\t') + 1);
+            keys.emplace_back(row.substr(0, second)); // kind and name
+        }
+        return keys;
+    };
+    EXPECT_EQ(rows(builtinPatchTable()), rows(builtinLibraryTable()));
+}
+
 constexpr std::string_view kNewNames = "globals\n"
                                        "    agent a = null\n" // 1.24a type
                                        "endglobals\n"
