@@ -43,6 +43,7 @@ class ChainedDeclarations;
 class LibraryDeclarations;
 class HoverTips;
 class SignatureHelp;
+class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -234,6 +235,7 @@ private:
     std::unique_ptr<ChainedDeclarations> declarations_;
     HoverTips *hoverTips_ = nullptr;
     SignatureHelp *signatureHelp_ = nullptr;
+    ReportWatcher *reportWatcher_ = nullptr; // a child of the window
 };
 
 } // namespace qm

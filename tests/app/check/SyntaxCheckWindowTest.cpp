@@ -61,6 +61,26 @@ protected:
     }
 };
 
+// The folder is watched: a report renamed into place is taken without waiting for a poll tick (here
+// the poll is made an hour long, so only the watcher can bring the report in).
+TEST_F(SyntaxCheckWindowTest, AReportRenamedIntoPlaceIsTakenWithoutWaitingForThePoll)
+{
+    create();
+    writeDriver(kReport);
+    form->EditModel().loadFromBytes("function a takes nothing returns nothing\nset x = 1\nendfunction\n");
+    showAndActivate();
+    form->CheckSyntax->setInterval(3600 * 1000);
+
+    QTest::keyClick(form->Edit, Qt::Key_F6);
+    ASSERT_TRUE(form->CheckSyntax->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    while (form->ReportLines().empty() && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    EXPECT_EQ(form->ErrorLines().texts(), std::vector<std::string>{"2"});
+    EXPECT_FALSE(form->CheckSyntax->isActive());
+}
+
 TEST_F(SyntaxCheckWindowTest, F6RunsTheDriverAndShowsItsReport)
 {
     create();
