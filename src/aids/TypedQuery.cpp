@@ -46,6 +46,14 @@ std::vector<std::string_view> parameterTypes(std::string_view parameters)
 
 } // namespace
 
+bool isTypedQuery(std::string_view searchText)
+{
+    const std::size_t first = searchText.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    const std::size_t last = searchText.find_last_not_of(' ');
+    return searchText.substr(first, last - first + 1).find(' ') != std::string_view::npos;
+}
+
 TypedQuery parseTypedQuery(std::string_view searchText, const ApiIndex &index)
 {
     TypedQuery query;
@@ -89,7 +97,7 @@ bool TypedQuery::matches(std::string_view entry, const ApiIndex &index) const
 std::vector<std::string> filterFunctionBrowser(const TStringList &functionList, std::string_view searchText,
                                                const ApiIndex &index)
 {
-    if (searchText.find(' ') == std::string_view::npos) return filterFunctionList(functionList, searchText);
+    if (!isTypedQuery(searchText)) return filterFunctionList(functionList, searchText);
     const TypedQuery query = parseTypedQuery(searchText, index);
     std::vector<std::string> shown;
     for (const std::string &entry : functionList)

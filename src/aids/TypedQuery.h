@@ -10,7 +10,7 @@
 
 namespace qm {
 
-// A search text with a space in it, read as words: "takes TYPE" asks for a parameter that accepts a
+// A search text with a space between two words, read as words: "takes TYPE" asks for a parameter that accepts a
 // TYPE value (its type is TYPE or one of TYPE's ancestors; "takes nothing" for no parameters),
 // "returns TYPE" for a result that is a TYPE (TYPE or a descendant), and every other word is a name
 // piece as the plain filter reads it. Type names may be written in any letter case; "takes" or
@@ -25,8 +25,12 @@ struct TypedQuery {
 
 TypedQuery parseTypedQuery(std::string_view searchText, const ApiIndex &index);
 
-// The browser's filter: a text with a space in it is a typed query over the entries; any other
-// text filters exactly as filterFunctionList does.
+// True for a text with a space between two words ("returns unit"). Spaces only at its ends (" ",
+// "unit ") keep the plain filter, which looks for them in the entries as they stand.
+bool isTypedQuery(std::string_view searchText);
+
+// The browser's filter: a typed query (see isTypedQuery) narrows the entries by their declarations;
+// any other text filters exactly as filterFunctionList does.
 std::vector<std::string> filterFunctionBrowser(const TStringList &functionList, std::string_view searchText,
                                                const ApiIndex &index);
 

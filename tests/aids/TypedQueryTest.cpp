@@ -44,7 +44,8 @@ TEST(TypedQuery, NarrowsByParameterAndResultTypesWithTheirAncestry)
              {"returns nothing takes timer", {"TimerStart", "DestroyTimer"}, {"CreateTimer", "TimerGetElapsed"}},
              {"takes handle returns integer", {"GetHandleId"}, {"GetUnitTypeId"}},
              {"unit x", {"GetUnitX", "SetUnitX"}, {"GetUnitY"}},
-             {"takes ", {"CreateUnit", "KillUnit"}, {}},
+             {" returns unit", {"CreateUnit"}, {"KillUnit"}},
+             {"unit  takes  unit ", {"GroupAddUnit", "KillUnit"}, {"CreateUnit"}},
              {"returns unitt", {}, {"CreateUnit", "KillUnit"}},
          }) {
         const std::vector<std::string> shown = filterFunctionBrowser(functionList(), row.text, builtinApiIndex());
@@ -53,9 +54,10 @@ TEST(TypedQuery, NarrowsByParameterAndResultTypesWithTheirAncestry)
     }
 }
 
-TEST(TypedQuery, ATextWithoutASpaceFiltersAsBefore)
+TEST(TypedQuery, ATextWithoutASpaceBetweenWordsFiltersAsBefore)
 {
-    for (std::string_view text : {"", "unit", "returns", "takes", "UNITID", "unit,"})
+    // Spaces only at the ends are looked for in the entries, as the plain filter always did.
+    for (std::string_view text : {"", "unit", "returns", "takes", "UNITID", "unit,", " ", "  ", "unit ", " returns ", "takes  "})
         EXPECT_EQ(filterFunctionBrowser(functionList(), text, builtinApiIndex()), filterFunctionList(functionList(), text)) << text;
 }
 
