@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jass {
 
@@ -21,5 +22,8 @@ bool applyFlag(std::string_view flag, CheckOptions& options);
 // Applies the flags of a "//#" annotation line ("//# +rb -shadow"); unknown words are ignored,
 // since the annotation is still a comment.
 void applyAnnotation(std::string_view text, CheckOptions& options);
+
+// The words of an annotation's text, split at blanks and tabs.
+std::vector<std::string_view> annotationWords(std::string_view text);
 
 } // namespace jass

@@ -21,24 +21,6 @@ bool namesLibraryFile(std::string_view path)
     return equalsIgnoringCase(base, "common.j") || equalsIgnoringCase(base, "Blizzard.j");
 }
 
-// The words of an annotation, split at blanks.
-std::vector<std::string_view> words(std::string_view text)
-{
-    std::vector<std::string_view> found;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-            ++at;
-        std::size_t end = at;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\t')
-            ++end;
-        if (end > at)
-            found.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    return found;
-}
-
 } // namespace
 
 void FileChecker::setUpPatchRule()
@@ -53,7 +35,7 @@ void FileChecker::setUpPatchRule()
 void FileChecker::readPatchAnnotation()
 {
     annotationSeen_ = lexer_.annotationLine();
-    const std::vector<std::string_view> annotation = words(lexer_.annotationText());
+    const std::vector<std::string_view> annotation = annotationWords(lexer_.annotationText());
     const auto keyword = std::find(annotation.begin(), annotation.end(), "patch");
     if (keyword == annotation.end())
         return;
