@@ -101,6 +101,20 @@ TEST_F(DriverFolder, GameFilesBesideTheProgramAreUsedWhenBothArePresent)
     EXPECT_EQ(lines[2], "input.j:3:17: Undeclared variable cuont; did you mean count?");
 }
 
+TEST_F(DriverFolder, AnUnreadableLibraryIsOneListedErrorAfterTheTwoHeaderLines)
+{
+    fs::remove(folder.path() / "jass-api.tsv");
+    EXPECT_EQ(runDriver(), 1);
+    const std::vector<std::string> lines = reportLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "common.j (from jass-api.tsv) not read: No such file or directory");
+    EXPECT_EQ(lines[1], "Blizzard.j (from jass-api.tsv) not read: No such file or directory");
+    EXPECT_EQ(lines[2], "input.j:1:1: Cannot read the game's library (jass-api.tsv: No such file or directory), so "
+                        "input.j was not checked");
+    EXPECT_EQ(lines[3], "input.j failed with 1 error");
+    EXPECT_EQ(lines[4], "Parse failed: 1 error total");
+}
+
 TEST_F(DriverFolder, CleanScriptGivesOnlyStatusLines)
 {
     writeFile(folder.path() / "input.j", readFile(casesDir() / "00-valid.j"));
