@@ -23,7 +23,7 @@ std::string_view keywordSpelledInOtherCase(std::string_view spelled)
 FileChecker::FileChecker(Scope& scope, std::uint32_t fileIndex, std::string_view text, const CheckOptions& options,
                          Diagnostics& diagnostics)
     : scope_(scope), file_(fileIndex), fileOptions_(options), diagnostics_(diagnostics),
-      lexer_(text, scope.names, diagnostics), text_(text), patches_(builtinPatches())
+      lexer_(text, scope.names, diagnostics), text_(text)
 {
     conditionName_ = scope_.names.intern("Condition");
     filterName_ = scope_.names.intern("Filter");

@@ -204,7 +204,7 @@ private:
 
     // The game patch rule
     const std::string_view text_;
-    const PatchTable& patches_;
+    const PatchTable* patches_ = nullptr; // read on the first library use that needs it
     std::optional<GamePatch> targetPatch_;
     bool patchRuleOn_ = false;           // a target patch is set and the file is no library file
     bool isLibraryFile_ = false;

@@ -71,7 +71,9 @@ void FileChecker::noteLibraryUseSlow(const Token& name, std::uint32_t declaredIn
         patchRanks_.resize(std::max<std::size_t>(scope_.names.size(), name.name + 1), 0);
     std::uint16_t& cached = patchRanks_[name.name];
     if (cached == 0) {
-        const std::optional<PatchTable::Rank> rank = patches_.rankOf(text(name));
+        if (!patches_)
+            patches_ = &builtinPatches();
+        const std::optional<PatchTable::Rank> rank = patches_->rankOf(text(name));
         cached = rank ? static_cast<std::uint16_t>(*rank + 2) : 1;
     }
     if (cached == 1)
@@ -79,8 +81,8 @@ void FileChecker::noteLibraryUseSlow(const Token& name, std::uint32_t declaredIn
     const auto rank = static_cast<PatchTable::Rank>(cached - 2);
     if (patchNeeds_)
         patchNeeds_->note(name.name, text(name), name.line, name.column, rank);
-    if (patchRuleOn_ && !patchCovers(*targetPatch_, patches_.patch(rank)))
-        report(name, nameOf(name) + " came with game patch " + patches_.patch(rank).shortName() +
+    if (patchRuleOn_ && !patchCovers(*targetPatch_, patches_->patch(rank)))
+        report(name, nameOf(name) + " came with game patch " + patches_->patch(rank).shortName() +
                          "; this script targets " + targetPatch_->text);
 }
 
