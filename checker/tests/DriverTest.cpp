@@ -132,6 +132,31 @@ TEST_F(DriverFolder, WorksWhenStartedFromAnotherFolder)
     EXPECT_EQ(reportLines().size(), 5u);
 }
 
+TEST_F(DriverFolder, AFolderNameEndingInALineBreakIsNotTakenForItsSibling)
+{
+    // The program folder "prog\n" beside a folder "prog" that holds a checker of its own: a driver that
+    // lost the line break of its folder's name would run that checker.
+    const fs::path program = folder.path() / "prog\n";
+    const fs::path sibling = folder.path() / "prog";
+    fs::create_directory(program);
+    fs::create_directory(sibling);
+    for (const char* name : {"jasscheck", "Make.bat", "jass-api.tsv", "input.j"})
+        fs::copy_file(folder.path() / name, program / name);
+    writeFile(sibling / "jasscheck", "#!/bin/sh\nprintf 'h1\\nh2\\ninput.j:1:1: the wrong checker ran\\n'\n");
+    fs::permissions(sibling / "jasscheck", fs::perms::owner_all);
+
+    for (const std::string from : {quoted(program), std::string("/")}) {
+        SCOPED_TRACE(from);
+        fs::remove(program / "output.txt");
+        const int status = exitStatusOf(
+            std::system(("cd " + from + " && /bin/sh " + quoted(program / "Make.bat")).c_str()));
+        EXPECT_EQ(status, 1);
+        const std::string report = readFile(program / "output.txt");
+        EXPECT_NE(report.find("input.j:3:17: Undeclared variable cuont"), std::string::npos) << report;
+        EXPECT_FALSE(fs::exists(sibling / "output.txt"));
+    }
+}
+
 TEST_F(DriverFolder, TheReportAppearsOnlyWhenComplete)
 {
     // A stand-in checker that writes its first line and waits for a signal file before finishing.

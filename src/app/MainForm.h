@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EditControl.h"
+#include "ErrorList.h"
 #include "core/DocumentCommands.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -43,6 +44,8 @@ class ChainedDeclarations;
 class LibraryDeclarations;
 class HoverTips;
 class SignatureHelp;
+class FindBar;
+struct TextPos;
 class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
@@ -72,6 +75,12 @@ public:
     QAction *Cut2 = nullptr;
     QAction *Copy2 = nullptr;
     QAction *Paste2 = nullptr;
+    // Find, replace and go to line, after the specified items.
+    QAction *Find1 = nullptr;
+    QAction *FindNext1 = nullptr;
+    QAction *FindPrevious1 = nullptr;
+    QAction *Replace1 = nullptr;
+    QAction *GotoLine1 = nullptr;
     QMenu *ools1 = nullptr;
     QAction *SyntaxCheck1 = nullptr;
     QAction *AutoSyntaxCheck1 = nullptr;
@@ -115,7 +124,9 @@ public:
     TPanel *Panel5 = nullptr;
     TPanel *Panel6 = nullptr;
     TPanelBar *PanelBar3 = nullptr;
-    QListWidget *errors = nullptr;
+    ErrorList *errors = nullptr;
+    // Under the editor, above the error pane; hidden until Find or Replace.
+    FindBar *findBar = nullptr;
 
     // ---- Timers ----
     QTimer *CheckSyntax = nullptr;
@@ -196,6 +207,17 @@ public:
     void GamePatchReport1Click();
     std::string GamePatchReportText();
 
+    // ---- Find, replace and go to line (MainFormFind.cpp) ----
+    void Find1Click();
+    void FindNext1Click();
+    void FindPrevious1Click();
+    void Replace1Click();
+    // Asks for a line ("120", "120:15" or an error item "Line 120:15: ...") and jumps there.
+    void GotoLine1Click();
+    // The jump of Go to Line: the caret to the position (kept inside the text), the line scrolled into
+    // view as an error jump scrolls it, and the editor focused.
+    void JumpToPosition(TextPos pos);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -217,6 +239,7 @@ private:
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
     void createMainMenu();
     void createEditorPopupMenu();
+    void createFindMenuItems();
     QAction *addMenuItem(QMenu *menu, const char *caption, TShortCut shortcut, void (TMainForm::*handler)());
     bool routeMenuShortcut(QObject *receiver, QEvent *event);
 

@@ -1,7 +1,10 @@
 // Builds the main window's components with their stored settings: panes, bars, lists, splitters, timers.
 #include "MainForm.h"
 
+#include "ErrorList.h"
+
 #include "ErrorGuard.h"
+#include "FindBar.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
 #include "controls/Panel.h"
@@ -69,9 +72,10 @@ QVBoxLayout *column(QWidget *parent, int margin = 0)
     return layout;
 }
 
-QListWidget *listBox(QWidget *parent)
+template <class List = QListWidget>
+List *listBox(QWidget *parent)
 {
-    auto *list = new QListWidget(parent);
+    auto *list = new List(parent);
     list->setUniformItemSizes(true);
     list->setItemDelegate(new FixedRowHeightDelegate(kListItemHeight, list));
     return list;
@@ -189,7 +193,7 @@ void TMainForm::createEditorPane(QWidget *client)
     column(Panel5, 1)->addWidget(Panel6); // inside the one-pixel bevel
     PanelBar3 = panelBar(Panel6);
     PanelBar3->SetCaption("Syntax Check");
-    errors = listBox(Panel6);
+    errors = listBox<ErrorList>(Panel6);
     errors->setFrameShape(QFrame::NoFrame);
     QPalette errorColors = errors->palette();
     errorColors.setColor(QPalette::Base, toQColor(kErrorListColor));
@@ -205,6 +209,8 @@ void TMainForm::createEditorPane(QWidget *client)
     pane->addWidget(PanelBar1);
     Edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     pane->addWidget(Edit, 1);
+    findBar = new FindBar(*Edit, Panel2);
+    pane->addWidget(findBar);
     pane->addWidget(Splitter3);
     pane->addWidget(Panel5);
 }

@@ -5,17 +5,7 @@
 #include "QtDialogs.h"
 #include "QuillmereApplication.h"
 
-#include <QFile>
-
-namespace {
-
-// The folder of the running program file, ending in a path delimiter.
-std::string programFolder()
-{
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-}
-
-} // namespace
+#include "platform/ProgramFolder.h"
 
 int main(int argc, char **argv)
 {
@@ -27,7 +17,9 @@ int main(int argc, char **argv)
 
     qm::QtDialogs dialogs;
     app.setErrorBox(&dialogs);
-    qm::TMainForm MainForm(dialogs, programFolder());
+    // Taken as bytes: a folder name that is not valid text must not turn into another folder. When
+    // it cannot be found it stays empty, and the syntax check says so instead of running.
+    qm::TMainForm MainForm(dialogs, qm::runningProgramFolder().value_or(std::string()));
     dialogs.setOwner(&MainForm);
     qm::TAboutForm AboutForm(&MainForm); // hidden until Help > About
     MainForm.SetAboutForm(&AboutForm);

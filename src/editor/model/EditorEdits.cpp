@@ -199,6 +199,12 @@ TextPos EditorModel::deleteSelection()
     return b;
 }
 
+void EditorModel::rewriteLines(int firstLine, int count, const LineBatch &lines)
+{
+    if (readOnly_) return;
+    replaceLines(firstLine - 1, count, lines);
+}
+
 // ---- Undo and redo ----
 
 void EditorModel::applySwaps(UndoStep &step, bool backwards)

@@ -55,6 +55,9 @@ public:
     int lineStartState(int lineNumber);
     // Makes the stored states of lines 1..lineNumber valid.
     void scanThrough(int lineNumber);
+    // The lines stored together with a line of the document (its `first` is a line number from 1),
+    // for scans that read the whole text fast; empty outside the document. Valid until the next change.
+    LineRun storedLinesAt(int lineNumber) const;
 
     // ---- Caret and selection ----
     TextPos caret() const { return caret_; }
@@ -113,6 +116,11 @@ public:
     // inserts the text (CR, LF, CR LF one break each; LF CR two), leaves the caret after it with
     // nothing selected. One undo step.
     void replaceSelection(std::string_view text);
+
+    // The edit gateway for bulk rewrites (Replace All): writes `lines` over `count` lines from line
+    // `firstLine` on, like every other change (trimmed, rescanned, recorded). Caret and selection stay
+    // as they are; wrap several writes in an undo group to make them one step. Nothing while read-only.
+    void rewriteLines(int firstLine, int count, const LineBatch &lines);
 
     // Commands run between the two form one undo step, like the parts of a single command (pairs
     // nest; the outermost records). For aids that edit through several commands, such as a template
