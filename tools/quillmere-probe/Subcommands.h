@@ -14,5 +14,7 @@ int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
 int runHover(const Args &args);     // hover LINE COLUMN < file
 int runSignature(const Args &args); // signature LINE COLUMN < file
+int runMapRead(const Args &args);  // map-read MAP
+int runMapWrite(const Args &args); // map-write MAP < script
 
 } // namespace qm::probe
