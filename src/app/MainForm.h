@@ -30,6 +30,7 @@ class QTreeWidget;
 namespace qm {
 
 class EditorModel;
+struct TextPos;
 class TNotebook;
 class TPanel;
 class TPanelBar;
@@ -44,8 +45,11 @@ class ChainedDeclarations;
 class LibraryDeclarations;
 class HoverTips;
 class SignatureHelp;
+class DocumentIndexer;
+class NavigationHistory;
+class HistoryFollower;
+class OutlinePage;
 class FindBar;
-struct TextPos;
 class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
@@ -90,6 +94,11 @@ public:
     QAction *GamePatchReport1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *About1 = nullptr;
+    // Navigation, after the Edit menu's own items.
+    QAction *N3 = nullptr;
+    QAction *GoToDefinition1 = nullptr;
+    QAction *Back1 = nullptr;
+    QAction *Forward1 = nullptr;
 
     // ---- The editor's popup menu ----
     QMenu *PopupMenu1 = nullptr;
@@ -112,6 +121,7 @@ public:
     QLabel *Label1 = nullptr;
     QLineEdit *fncsearch = nullptr;
     QListWidget *fnc = nullptr;
+    OutlinePage *Outline = nullptr; // the page behind the bar's second caption
     TPanel *GUItoJass = nullptr;
     QTreeWidget *TreeView1 = nullptr;
     TSplitter *Splitter1 = nullptr;
@@ -207,6 +217,22 @@ public:
     void GamePatchReport1Click();
     std::string GamePatchReportText();
 
+    // ---- Navigation (MainFormNavigation.cpp) ----
+    // The document's index, rebuilt on a worker thread once typing pauses.
+    DocumentIndexer &Indexer() { return *indexer_; }
+    NavigationHistory &Navigation() { return *history_; }
+    // Every jump goes through here so Back can return: records the caret's place and the target,
+    // puts the caret on the target (scrolling just far enough to show it, as an error jump does) and
+    // gives the editor the focus.
+    void JumpTo(TextPos to);
+    // For a jump made elsewhere: records it without moving anything.
+    void RecordJump(TextPos from, TextPos to);
+    // F12 and Ctrl+click: a name the script declares leads to its declaration; a library name is
+    // named in a tooltip at the name; anything else moves nothing.
+    void GoToDefinitionAt(TextPos at);
+    void GoToDefinition1Click();
+    void Back1Click();
+    void Forward1Click();
     // ---- Find, replace and go to line (MainFormFind.cpp) ----
     void Find1Click();
     void FindNext1Click();
@@ -229,6 +255,8 @@ private:
     void createRightHandPane(QWidget *client);
     void createEditorPane(QWidget *client);
     void createTimers();
+    // The document index, the Outline page's updates and jumps, and the navigation history.
+    void createNavigation();
     // The completion aids over the JASS vocabulary, bound to the editor (MainFormAids.cpp).
     void createCompletion();
     // Tooltips and signature help over the library's declarations (MainFormNameHelp.cpp).
@@ -258,6 +286,9 @@ private:
     std::unique_ptr<ChainedDeclarations> declarations_;
     HoverTips *hoverTips_ = nullptr;
     SignatureHelp *signatureHelp_ = nullptr;
+    std::unique_ptr<NavigationHistory> history_;
+    std::unique_ptr<HistoryFollower> historyFollower_;
+    std::unique_ptr<DocumentIndexer> indexer_;
     ReportWatcher *reportWatcher_ = nullptr; // a child of the window
 };
 

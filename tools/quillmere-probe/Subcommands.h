@@ -14,6 +14,8 @@ int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
 int runHover(const Args &args);     // hover LINE COLUMN < file
 int runSignature(const Args &args); // signature LINE COLUMN < file
+int runOutline(const Args &args);    // outline < script
+int runDefinition(const Args &args); // definition LINE COLUMN < script
 int runMapRead(const Args &args);  // map-read MAP
 int runMapWrite(const Args &args); // map-write MAP < script
 

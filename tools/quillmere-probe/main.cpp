@@ -22,6 +22,9 @@ constexpr Subcommand kSubcommands[] = {
     {"hover", qm::probe::runHover, "hover LINE COLUMN < FILE   the tooltip text of the name there, or none"},
     {"signature", qm::probe::runSignature,
      "signature LINE COLUMN < FILE   the signature help at the caret there and its active parameter, or none"},
+    {"outline", qm::probe::runOutline, "outline < FILE   one declaration a line: KIND NAME LINE COLUMN SIGNATURE"},
+    {"definition", qm::probe::runDefinition,
+     "definition LINE COLUMN < FILE   where the name there leads: LINE COLUMN, library NAME or none"},
     {"map-read", qm::probe::runMapRead, "map-read MAP   print the script of a map (archive or folder)"},
     {"map-write", qm::probe::runMapWrite, "map-write MAP < SCRIPT   save the script into the map; prints saved or the error"},
 };
