@@ -8,14 +8,6 @@
 namespace qm {
 namespace {
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string lowered(text);
-    for (char &c : lowered)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-    return lowered;
-}
-
 std::vector<std::string_view> wordsOf(std::string_view text)
 {
     std::vector<std::string_view> words;
