@@ -18,9 +18,9 @@ int main(int argc, char** argv)
         std::fputs(jass::usageText().data(), stdout);
         return 0;
     }
-    const int status = jass::runCommandLine(commandLine, [](std::string_view text) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    });
+    const auto write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
+    const int status = commandLine.needsPatch ? jass::runNeedsPatch(commandLine, write)
+                                              : jass::runCommandLine(commandLine, write);
     if (std::fflush(stdout) != 0) {
         std::perror("jasscheck: cannot write the report");
         return 2;

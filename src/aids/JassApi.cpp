@@ -1,6 +1,7 @@
 // Parsing of the JASS library table.
 #include "aids/JassApi.h"
 
+#include "jass/BuiltinTables.h"
 #include "platform/StringList.h"
 
 #include <array>
@@ -88,6 +89,8 @@ std::vector<ApiDeclaration> parseJassApi(std::string_view table)
     }
     return declarations;
 }
+
+std::string_view jassApiText() { return jass::builtinLibraryTable(); }
 
 std::vector<ApiDeclaration> jassApi() { return parseJassApi(jassApiText()); }
 

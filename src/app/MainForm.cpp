@@ -6,6 +6,7 @@
 #include "ErrorList.h"
 #include "HistoryFollower.h"
 #include "SearchRow.h"
+#include "aids/DeclarationLookup.h"
 #include "aids/FunctionBrowser.h"
 #include "aids/NavigationHistory.h"
 #include "check/ErrorNavigation.h"
@@ -43,6 +44,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createCompletion();
     createNavigation();
     createEncodingParts();
+    createNameHelp();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
@@ -172,6 +174,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == Panel3 && event->type() == QEvent::Resize)
         runGuarded(dialogs_, [this] { Panel3Resize(); });
+    if (watched == fnc->viewport() && event->type() == QEvent::ToolTip)
+        return showFunctionListTip(event);
     // A list's double-click event fires wherever in the list the double-click falls.
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == fnc->viewport())

@@ -41,6 +41,10 @@ class TSynGoodGeneralSyn;
 class TSyntaxCheckCycle;
 class TSynCompletionProposal;
 class TSynAutoComplete;
+class ChainedDeclarations;
+class LibraryDeclarations;
+class HoverTips;
+class SignatureHelp;
 class DocumentIndexer;
 class NavigationHistory;
 class HistoryFollower;
@@ -89,6 +93,7 @@ public:
     QAction *SyntaxErrorHighlight1 = nullptr;
     QAction *N2 = nullptr;
     QAction *idyCode1 = nullptr;
+    QAction *GamePatchReport1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *About1 = nullptr;
     // Navigation, after the Edit menu's own items.
@@ -145,6 +150,12 @@ public:
     // ---- The completion aids of the editor (Ctrl+Space and Shift+Space) ----
     TSynCompletionProposal *SynCompletionProposal1 = nullptr;
     TSynAutoComplete *SynAutoComplete1 = nullptr;
+
+    // ---- Help with names: declaration tooltips (mouse rest, Ctrl+Q) and signature help ----
+    HoverTips *hoverTips() const { return hoverTips_; }
+    SignatureHelp *signatureHelp() const { return signatureHelp_; }
+    // Where tooltips and signature help look names up; a source of the script's own names joins it.
+    ChainedDeclarations &Declarations() { return *declarations_; }
 
     // ---- State ----
     // The last checker report as rewritten, and the line numbers of its error lines (the check keeps them).
@@ -207,6 +218,9 @@ public:
     void Loop1Click();
     void If1Click();
     void ManyIfs1Click();
+    // Tools > Game Patch Report: the oldest game patch the text runs on and its newest library names.
+    void GamePatchReport1Click();
+    std::string GamePatchReportText();
 
     // ---- Navigation (MainFormNavigation.cpp) ----
     // The document's index, rebuilt on a worker thread once typing pauses.
@@ -250,6 +264,9 @@ private:
     void createNavigation();
     // The completion aids over the JASS vocabulary, bound to the editor (MainFormAids.cpp).
     void createCompletion();
+    // Tooltips and signature help over the library's declarations (MainFormNameHelp.cpp).
+    void createNameHelp();
+    bool showFunctionListTip(QEvent *event);
     // Building the syntax check on the window's timers, error list and editor (MainFormCheck.cpp).
     void createSyntaxCheck();
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
@@ -273,6 +290,10 @@ private:
     std::unique_ptr<TSyntaxCheckHost> checkHost_;
     std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
     std::unique_ptr<TErrorNavigation> errorNavigation_;
+    std::unique_ptr<LibraryDeclarations> libraryDeclarations_;
+    std::unique_ptr<ChainedDeclarations> declarations_;
+    HoverTips *hoverTips_ = nullptr;
+    SignatureHelp *signatureHelp_ = nullptr;
     std::unique_ptr<NavigationHistory> history_;
     std::unique_ptr<HistoryFollower> historyFollower_;
     std::unique_ptr<DocumentIndexer> indexer_;

@@ -4,6 +4,7 @@
 #include "aids/CompletionSetup.h"
 #include "aids/EditorInsertions.h"
 #include "aids/FunctionBrowser.h"
+#include "aids/TypedQuery.h"
 #include "editor/completion/SynAutoComplete.h"
 #include "editor/completion/SynCompletionProposal.h"
 #include "editor/view/SynEdit.h"
@@ -31,7 +32,7 @@ void TMainForm::fncsearchChange()
     // The list holds bytes shown as the editor shows them; the search box's text is compared the same way.
     const std::string searchText = Windows1252::codec().encode(fncsearch->text());
     QStringList shown;
-    for (const std::string &entry : filterFunctionList(FunctionList, searchText))
+    for (const std::string &entry : filterFunctionBrowser(FunctionList, searchText, builtinApiIndex()))
         shown.append(Windows1252::codec().decode(entry));
     // Emptied and refilled in one go, so the list redraws once and nothing is left selected.
     fnc->setUpdatesEnabled(false);

@@ -80,6 +80,8 @@ void TMainForm::createMainMenu()
     N2->setVisible(false);
     idyCode1 = addMenuItem(ools1, "&Tidy Code", kF8, nullptr);
     idyCode1->setVisible(false);
+    ools1->addSeparator();
+    GamePatchReport1 = addMenuItem(ools1, "Game &Patch Report", scNone, &TMainForm::GamePatchReport1Click);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
     About1 = addMenuItem(Help1, "&About", scNone, &TMainForm::About1Click);

@@ -136,4 +136,10 @@ void QtDialogs::showError(const std::string &message)
     box.exec();
 }
 
+void QtDialogs::showInformation(const std::string &title, const std::string &message)
+{
+    QMessageBox box(QMessageBox::Information, toQString(title), toQString(message), QMessageBox::Ok, visibleOwner());
+    box.exec();
+}
+
 } // namespace qm

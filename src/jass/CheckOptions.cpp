@@ -22,6 +22,13 @@ bool applyFlag(std::string_view flag, CheckOptions& options)
 
 void applyAnnotation(std::string_view text, CheckOptions& options)
 {
+    for (std::string_view word : annotationWords(text))
+        applyFlag(word, options);
+}
+
+std::vector<std::string_view> annotationWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
@@ -30,9 +37,10 @@ void applyAnnotation(std::string_view text, CheckOptions& options)
         while (end < text.size() && text[end] != ' ' && text[end] != '\t')
             ++end;
         if (end > at)
-            applyFlag(text.substr(at, end - at), options);
+            words.push_back(text.substr(at, end - at));
         at = end;
     }
+    return words;
 }
 
 } // namespace jass

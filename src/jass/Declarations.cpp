@@ -51,6 +51,8 @@ bool FileChecker::parseTypeName(TypeId& type, std::string_view what)
     if (type == kNone) {
         undefinedType(tok_);
         type = builtin::Error;
+    } else {
+        noteLibraryUse(tok_, scope_.types.origin(type).file);
     }
     advance();
     return true;

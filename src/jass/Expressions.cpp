@@ -196,6 +196,7 @@ FileChecker::Value FileChecker::parseCall()
             undeclaredFunction(name);
     } else {
         function = scope_.functions[callee];
+        noteLibraryUse(name, function.origin.file);
         if (section_ == Section::Function && functionIsConstant_ && !function.isConstant)
             report(name, "A constant function can call only constant functions; " + nameOf(name) + " is not constant");
         if (inLocalInitialiser_ && callee == functionId_)
@@ -291,6 +292,7 @@ FileChecker::Value FileChecker::parseCodeValue()
         return at(keyword, builtin::Error);
     }
     const FunctionInfo& info = scope_.functions[function];
+    noteLibraryUse(name, info.origin.file);
     if (info.isNative)
         report(name, "Natives cannot be used as code: " + nameOf(name) + " is a native; call it from a function of your own");
     else if (info.parameterCount > 0 && info.signatureKnown)
@@ -318,6 +320,7 @@ FileChecker::Value FileChecker::parseVariable()
     const NameInfo& info = scope_.names[name.name];
     if (info.global != kNone) {
         const GlobalInfo& global = scope_.globals[info.global];
+        noteLibraryUse(name, global.origin.file);
         if (global.isArray) {
             report(name, nameOf(name) + " is an array: read one element with " + nameOf(name) + "[index]");
             return at(name, builtin::Error);
@@ -362,6 +365,7 @@ FileChecker::Value FileChecker::parseArrayElement()
     } else if (info.global != kNone) {
         type = scope_.globals[info.global].type;
         isArray = scope_.globals[info.global].isArray;
+        noteLibraryUse(name, scope_.globals[info.global].origin.file);
     } else {
         if (info.function != kNone)
             report(name, nameOf(name) + " is a function, not an array");

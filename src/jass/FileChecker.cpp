@@ -23,11 +23,12 @@ std::string_view keywordSpelledInOtherCase(std::string_view spelled)
 FileChecker::FileChecker(Scope& scope, std::uint32_t fileIndex, std::string_view text, const CheckOptions& options,
                          Diagnostics& diagnostics)
     : scope_(scope), file_(fileIndex), fileOptions_(options), diagnostics_(diagnostics),
-      lexer_(text, scope.names, diagnostics)
+      lexer_(text, scope.names, diagnostics), text_(text)
 {
     conditionName_ = scope_.names.intern("Condition");
     filterName_ = scope_.names.intern("Filter");
     aliasName_ = scope_.names.intern("alias");
+    setUpPatchRule();
 }
 
 std::uint32_t FileChecker::run()
@@ -35,6 +36,8 @@ std::uint32_t FileChecker::run()
     advance();
     while (tok_.kind != TokenKind::End) {
         lineBroken_ = false;
+        if (lexer_.annotationLine() != annotationSeen_)
+            readPatchAnnotation();
         if (tok_.kind == TokenKind::Newline) {
             advance();
             continue;

@@ -3,7 +3,9 @@
 
 #include "jass/CheckOptions.h"
 #include "jass/Diagnostics.h"
+#include "jass/GamePatch.h"
 #include "jass/Lexer.h"
+#include "jass/PatchNeeds.h"
 #include "jass/Scope.h"
 
 #include <cstdint>
@@ -29,6 +31,9 @@ public:
     // Checks the whole file, declaring its types, globals and functions into the scope; returns
     // the number of lines read.
     std::uint32_t run();
+
+    // Collects every library name the file uses into `needs` (which must outlive the run).
+    void collectPatchNeeds(PatchNeeds* needs) { patchNeeds_ = needs; }
 
 private:
     enum class Section { Top, Globals, Function };
@@ -88,6 +93,17 @@ private:
     std::string describeToken(const Token& token) const;
     void topLevelLine();
     void finishAtEnd();
+
+    // The game patch rule (PatchRule.cpp)
+    void setUpPatchRule();
+    void readPatchAnnotation();
+    void noteLibraryUseSlow(const Token& name, std::uint32_t declaredIn);
+    // A use of a type, function or global declared in file `declaredIn`.
+    void noteLibraryUse(const Token& name, std::uint32_t declaredIn)
+    {
+        if (patchRuleOn_ || patchNeeds_)
+            noteLibraryUseSlow(name, declaredIn);
+    }
 
     // Declarations (Declarations.cpp)
     void parseTypeDeclaration();
@@ -185,6 +201,16 @@ private:
     std::uint32_t openLoops_ = 0;
     bool hasPendingReturn_ = false;
     Value pendingReturn_;
+
+    // The game patch rule
+    const std::string_view text_;
+    const PatchTable* patches_ = nullptr; // read on the first library use that needs it
+    std::optional<GamePatch> targetPatch_;
+    bool patchRuleOn_ = false;           // a target patch is set and the file is no library file
+    bool isLibraryFile_ = false;
+    PatchNeeds* patchNeeds_ = nullptr;
+    std::uint32_t annotationSeen_ = 0;   // the line of the last annotation read for the patch
+    std::vector<std::uint16_t> patchRanks_; // NameId -> 0 not looked up, 1 not in the table, rank + 2
 
     std::uint32_t depth_ = 0;
     NameId conditionName_;

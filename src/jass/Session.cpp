@@ -8,7 +8,7 @@
 
 namespace jass {
 
-FileReport Session::check(std::string name, std::string text, const CheckOptions& options)
+FileReport Session::check(std::string name, std::string text, const CheckOptions& options, PatchNeeds* needs)
 {
     // Token offsets are 32-bit; a script of 4 GB is no script.
     if (text.size() >= std::numeric_limits<std::uint32_t>::max())
@@ -18,6 +18,7 @@ FileReport Session::check(std::string name, std::string text, const CheckOptions
     const std::string_view kept = scope_.keep(std::move(text));
     Diagnostics diagnostics;
     FileChecker checker(scope_, fileIndex, kept, options, diagnostics);
+    checker.collectPatchNeeds(needs);
     FileReport report;
     report.name = std::move(name);
     report.lines = checker.run();

@@ -3,6 +3,7 @@
 
 #include "jass/CheckOptions.h"
 #include "jass/Diagnostics.h"
+#include "jass/PatchNeeds.h"
 #include "jass/Scope.h"
 
 #include <cstdint>
@@ -19,8 +20,9 @@ struct FileReport {
 
 class Session {
 public:
-    // Checks one file against everything declared so far and adds its declarations to the scope.
-    FileReport check(std::string name, std::string text, const CheckOptions& options);
+    // Checks one file against everything declared so far and adds its declarations to the scope;
+    // with `needs`, also collects the library names the file uses.
+    FileReport check(std::string name, std::string text, const CheckOptions& options, PatchNeeds* needs = nullptr);
 
     // Declares the game's library from the declaration table (see LibraryTable.h); one report for
     // each of the two library files the table stands for.

@@ -219,6 +219,7 @@ void FileChecker::parseAssignment()
     } else if (global != kNone) {
         targetType = scope_.globals[global].type;
         isArray = scope_.globals[global].isArray;
+        noteLibraryUse(target, scope_.globals[global].origin.file);
     } else if (info.function != kNone) {
         report(target, nameOf(target) + " is a function; only variables can be set");
         known = false;

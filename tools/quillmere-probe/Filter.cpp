@@ -1,8 +1,9 @@
-// Probe subcommand filter: prints the function browser's entries for a search text, one per line.
+// Probe subcommand filter: prints the function browser's entries for a search text (typed queries too), one per line.
 #include "Escapes.h"
 #include "Subcommands.h"
 
 #include "aids/FunctionBrowser.h"
+#include "aids/TypedQuery.h"
 
 #include <filesystem>
 #include <iostream>
@@ -63,7 +64,7 @@ int runFilter(const Args &args)
         std::cerr << "quillmere-probe: " << e.what() << '\n';
         return 1;
     }
-    for (const std::string &entry : filterFunctionList(functionList, *searchText)) std::cout << escapeBytes(entry) << '\n';
+    for (const std::string &entry : filterFunctionBrowser(functionList, *searchText, builtinApiIndex())) std::cout << escapeBytes(entry) << '\n';
     return 0;
 }
 

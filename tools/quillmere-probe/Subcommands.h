@@ -12,6 +12,8 @@ int runTokens(const Args &args); // tokens [--single-quote] [--asm-comments] < t
 int runEdit(const Args &args);   // edit < script
 int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
+int runHover(const Args &args);     // hover LINE COLUMN < file
+int runSignature(const Args &args); // signature LINE COLUMN < file
 int runOutline(const Args &args);    // outline < script
 int runDefinition(const Args &args); // definition LINE COLUMN < script
 int runMapRead(const Args &args);  // map-read MAP

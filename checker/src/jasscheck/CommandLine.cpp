@@ -1,11 +1,34 @@
 // Reading the jasscheck command line.
 #include "jasscheck/CommandLine.h"
 
+#include "jass/GamePatch.h"
+
 namespace jass {
+namespace {
+
+// The value of "--option VALUE" or "--option=VALUE"; empty when it is missing.
+std::string_view optionValue(std::span<const std::string_view> arguments, std::size_t& i, std::string_view option)
+{
+    const std::string_view argument = arguments[i];
+    if (argument.size() > option.size())
+        return argument.substr(option.size() + 1);
+    if (i + 1 < arguments.size())
+        return arguments[++i];
+    return {};
+}
+
+bool isOption(std::string_view argument, std::string_view option)
+{
+    return argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
+                                  argument[option.size()] == '=');
+}
+
+} // namespace
 
 std::string_view usageText()
 {
-    return "usage: jasscheck [--library-table TABLE] [+FLAG | -FLAG | FILE | -]...\n"
+    return "usage: jasscheck [--library-table TABLE] [--patch PATCH | +FLAG | -FLAG | FILE | -]...\n"
+           "       jasscheck --needs-patch [--library-table TABLE] FILE...\n"
            "Checks JASS files in order against one shared scope and reports every error as\n"
            "FILE:LINE:COLUMN: message, a status line per file and a summary line.\n"
            "  FILE                    a JASS file (common.j and Blizzard.j first, then the script)\n"
@@ -15,7 +38,13 @@ std::string_view usageText()
            "  +rb / -rb               check only the last return of a function (the old return bug)\n"
            "  +shadow / -shadow       report locals and parameters that share a global's name\n"
            "  +filter / -filter       Condition and Filter need a function that returns boolean\n"
-           "A flag applies to the files after it; \"//# +rb\" on the line before a function applies to it.\n"
+           "  --patch PATCH           report uses of library names that came after game patch PATCH\n"
+           "                          (1.27, 1.24a, 1.29.2; 1.29 covers every 1.29.x)\n"
+           "  --needs-patch           print the oldest game patch that has every library name each FILE\n"
+           "                          uses, and the newest names it uses (the built-in library unless a\n"
+           "                          --library-table is given)\n"
+           "A flag applies to the files after it; \"//# +rb\" on the line before a function applies to it,\n"
+           "\"//# patch 1.27\" before the first function to the whole script.\n"
            "Exit status: 0 without errors, 1 with errors, 2 for a usage error.\n";
 }
 
@@ -27,13 +56,21 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             line.showHelp = true;
-        } else if (argument == "--library-table" || argument.starts_with("--library-table=")) {
-            std::string_view path;
-            if (argument.size() > 16) {
-                path = argument.substr(16);
-            } else if (i + 1 < arguments.size()) {
-                path = arguments[++i];
+        } else if (argument == "--needs-patch") {
+            line.needsPatch = true;
+        } else if (isOption(argument, "--patch")) {
+            const std::string_view patch = optionValue(arguments, i, "--patch");
+            if (patch.empty()) {
+                line.error = "--patch needs a game patch number such as 1.27";
+                return line;
             }
+            if (!GamePatch::parse(patch)) {
+                line.error = "--patch: \"" + std::string(patch) + "\" is no game patch number (such as 1.27, 1.24a or 1.29.2)";
+                return line;
+            }
+            options.targetPatch = std::string(patch);
+        } else if (isOption(argument, "--library-table")) {
+            const std::string_view path = optionValue(arguments, i, "--library-table");
             if (path.empty()) {
                 line.error = "--library-table needs the path of the table";
                 return line;

@@ -19,6 +19,7 @@ struct CommandLine {
     };
     std::vector<Input> inputs;
     bool showHelp = false;
+    bool needsPatch = false; // --needs-patch: say which game patch each file needs instead of checking
     std::string error; // non-empty for a usage error
 };
 

@@ -2,11 +2,14 @@
 #include "jasscheck/Runner.h"
 
 #include "jasscheck/Report.h"
+#include "jass/BuiltinTables.h"
 #include "jass/LibraryTable.h"
+#include "jass/PatchNeeds.h"
 #include "jass/Session.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -138,6 +141,40 @@ int runCommandLine(const CommandLine& commandLine, const std::function<void(std:
     appendSummary(out, totalLines, totalErrors);
     write(out);
     return totalErrors == 0 ? 0 : 1;
+}
+
+int runNeedsPatch(const CommandLine& commandLine, const std::function<void(std::string_view)>& write)
+{
+    using Kind = CommandLine::Input::Kind;
+    Session session;
+    const bool tableGiven = std::any_of(commandLine.inputs.begin(), commandLine.inputs.end(),
+                                        [](const CommandLine::Input& input) { return input.kind == Kind::LibraryTable; });
+    if (!tableGiven)
+        session.loadLibraryTable(std::string(builtinLibraryTable()));
+    int status = 0;
+    for (const CommandLine::Input& input : commandLine.inputs) {
+        std::string bytes;
+        std::string reason;
+        const bool fromStdin = input.kind == Kind::StandardInput;
+        const std::string name = fromStdin ? "<stdin>" : input.path;
+        if (!(fromStdin ? readWholeStream(stdin, bytes, reason) : readWholeFile(input.path, bytes, reason))) {
+            write(name + ": cannot read: " + reason + "\n");
+            status = 1;
+            continue;
+        }
+        if (input.kind == Kind::LibraryTable) {
+            session.loadLibraryTable(std::move(bytes));
+            continue;
+        }
+        PatchNeeds needs(builtinPatches());
+        session.check(name, std::move(bytes), input.options, &needs);
+        std::string out = name + ": game patch " + needs.neededPatch().shortName() + " and later\n";
+        for (const LibraryUse& use : needs.newestUses(kNewestUsesShown))
+            out += name + ":" + std::to_string(use.line) + ":" + std::to_string(use.column) + ": " + use.name +
+                   " came with game patch " + builtinPatches().patch(use.rank).shortName() + "\n";
+        write(out);
+    }
+    return status;
 }
 
 } // namespace jass

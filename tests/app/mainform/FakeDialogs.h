@@ -32,6 +32,11 @@ public:
     int openDialogs = 0;
     int saveDialogs = 0;
     std::vector<std::string> errors;
+    struct Information {
+        std::string title;
+        std::string message;
+    };
+    std::vector<Information> informations;
 
     bool askYesNo(const std::string &question) override
     {
@@ -55,6 +60,10 @@ public:
         return take(lineAnswers, "line input", std::optional<std::string>{});
     }
     void showError(const std::string &message) override { errors.push_back(message); }
+    void showInformation(const std::string &title, const std::string &message) override
+    {
+        informations.push_back({title, message});
+    }
 
 private:
     template <typename T> static T take(std::deque<T> &answers, const char *what, T whenUnexpected)

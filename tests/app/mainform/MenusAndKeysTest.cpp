@@ -103,14 +103,15 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
     // File's own items come first, in this order; items added later follow them.
     EXPECT_EQ(form->File1->actions().mid(0, 5),
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
-    // The specified items come first; the find items after them are checked with the find bar.
+    // The specified items come first; the find items after them are checked with the find bar, the
+    // name help's items with the name help.
     EXPECT_EQ(form->Edit1->actions().mid(0, 3), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
     // The navigation items close the menu, after a separator.
     const QList<QAction *> edit = form->Edit1->actions();
     EXPECT_EQ(edit.mid(edit.size() - 4), (QList<QAction *>{form->N3, form->GoToDefinition1, form->Back1, form->Forward1}));
-    EXPECT_EQ(form->ools1->actions(), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
-                                                        form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
-    const QList<QAction *> tools = form->ools1->actions();
+    EXPECT_EQ(form->ools1->actions().mid(0, 5), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
+                                                                  form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
+    const QList<QAction *> tools = form->ools1->actions().mid(0, 5);
     const auto shown = std::count_if(tools.begin(), tools.end(), [](QAction *item) { return item->isVisible(); });
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(form->Help1->actions(), QList<QAction *>{form->About1});
