@@ -180,6 +180,8 @@ public:
     void Loop1Click();
     void If1Click();
     void ManyIfs1Click();
+    // Tools > Tidy Code: re-indents the selected lines, or all, as one undo step.
+    void idyCode1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -12,5 +12,6 @@ int runTokens(const Args &args); // tokens [--single-quote] [--asm-comments] < t
 int runEdit(const Args &args);   // edit < script
 int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
+int runTidy(const Args &args);   // tidy < text
 
 } // namespace qm::probe

@@ -19,6 +19,7 @@ constexpr Subcommand kSubcommands[] = {
     {"edit", qm::probe::runEdit, "edit < SCRIPT   run editor commands, one a line"},
     {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
     {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
+    {"tidy", qm::probe::runTidy, "tidy < FILE   the script as Tools > Tidy Code leaves it"},
 };
 
 int usage()

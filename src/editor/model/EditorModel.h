@@ -48,6 +48,8 @@ public:
     // A line's bytes; the empty text for a line number outside the document. The view stays valid
     // until the next change of the text.
     std::string_view line(int lineNumber) const;
+    // Every line followed by LF, as one text: for readers of the whole script such as the JASS lexer.
+    std::string joinedLines() const;
     // The stored start state of a line: -1 while it has not been scanned (or without highlighter).
     int storedScanState(int lineNumber) const;
     // The start state to paint a line with: scans up to the line first when needed. Call it before
@@ -113,6 +115,12 @@ public:
     // inserts the text (CR, LF, CR LF one break each; LF CR two), leaves the caret after it with
     // nothing selected. One undo step.
     void replaceSelection(std::string_view text);
+
+    // Writes `lines` over the lines from firstLine on, byte for byte (trailing blanks are kept: the
+    // caller rewrites text whose result it has checked as a whole), then selects anchor..caretEnd;
+    // one undo step. Lines that come out the same are no change: when none differs, nothing is
+    // recorded and the modified flag stays. Lines past the end are not added.
+    void rewriteLines(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd);
 
     // Commands run between the two form one undo step, like the parts of a single command (pairs
     // nest; the outermost records). For aids that edit through several commands, such as a template
@@ -199,6 +207,8 @@ private:
     // Writes `newLines` over the lines [first, first + oldCount) (0-based), trimming trailing blanks
     // from every written line; the swap joins the open step. Every text change passes here.
     void replaceLines(int first, int oldCount, const LineBatch &newLines);
+    // The same without trimming: writes the lines as they are.
+    void writeLines(int first, int oldCount, const LineBatch &newLines);
     // Inserts text at a position (padding its line with spaces up to it); returns the position after it.
     TextPos insertText(TextPos at, std::string_view text);
     // Inserts each line of the text at the same column of successive lines (a column block).
