@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "ErrorGuard.h"
+#include "ErrorListMenu.h"
 #include "aids/FunctionBrowser.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
@@ -40,6 +41,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createComponents();
     createSyntaxCheck();
     createCompletion();
+    createDesktopIntegration();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{

@@ -39,6 +39,7 @@ class TSynGoodGeneralSyn;
 class TSyntaxCheckCycle;
 class TSynCompletionProposal;
 class TSynAutoComplete;
+class ErrorListMenu;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -135,6 +136,8 @@ public:
     // The document the editor shows.
     EditorModel &EditModel();
     Dialogs &dialogs() { return dialogs_; }
+    // The error list's context menu with Copy and Copy All.
+    ErrorListMenu &errorListMenu() { return *errorListMenu_; }
 
     // The About box Help > About shows; the program start creates it after this window.
     void SetAboutForm(QDialog *aboutForm) { AboutForm_ = aboutForm; }
@@ -150,6 +153,8 @@ public:
     void Panel3Resize();
 
     // ---- Document commands ----
+    // Opens a file as File > Open does, without the dialog (the command line, a drop); an error goes to the error box.
+    void OpenFile(const std::string &path);
     // False when the user answered Yes and cancelled the save dialog: the asking command stops.
     bool AskFile();
     void New1Click();
@@ -187,6 +192,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Files dragged from a file manager (MainFormDesktop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Building the window (MainFormLayout.cpp).
@@ -198,6 +207,10 @@ private:
     void createCompletion();
     // Building the syntax check on the window's timers, error list and editor (MainFormCheck.cpp).
     void createSyntaxCheck();
+    // Drops and the error list's context menu (MainFormDesktop.cpp).
+    void createDesktopIntegration();
+    // The first file opens; the others are named in a message.
+    void openDroppedFiles(const std::vector<std::string> &paths);
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
     void createMainMenu();
     void createEditorPopupMenu();
@@ -215,6 +228,7 @@ private:
     std::unique_ptr<TSyntaxCheckHost> checkHost_;
     std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
     std::unique_ptr<TErrorNavigation> errorNavigation_;
+    std::unique_ptr<ErrorListMenu> errorListMenu_;
 };
 
 } // namespace qm

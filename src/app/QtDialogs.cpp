@@ -117,4 +117,11 @@ void QtDialogs::showError(const std::string &message)
     box.exec();
 }
 
+void QtDialogs::showMessage(const std::string &message)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), toQString(message),
+                    QMessageBox::Ok, visibleOwner());
+    box.exec();
+}
+
 } // namespace qm

@@ -26,6 +26,7 @@ public:
     std::optional<std::string> askLine(const std::string &caption, const std::string &prompt,
                                        const std::string &value) override;
     void showError(const std::string &message) override;
+    void showMessage(const std::string &message) override;
 
     // The open-file and the save-file dialog, made on first use; each keeps the name last chosen in it.
     QPointer<QFileDialog> open;

@@ -33,6 +33,9 @@ public:
     // its last character sorts after the full stop. Every error that a command, key, mouse event or
     // timer tick raises and does not handle itself ends here.
     virtual void showError(const std::string &message) = 0;
+
+    // An information box: title "Quillmere", information icon, OK, and the message as it is.
+    virtual void showMessage(const std::string &message) = 0;
 };
 
 } // namespace qm

@@ -44,9 +44,21 @@ void DocumentCommands::open()
     const auto path = dialogs_.chooseFileToOpen();
     if (!path)
         return;
+    load(*path);
+}
+
+void DocumentCommands::openFile(const std::string &path)
+{
+    if (!askFile())
+        return;
+    load(path);
+}
+
+void DocumentCommands::load(const std::string &path)
+{
     // The model reads the whole file before it replaces anything, so a failure leaves the document as it was.
-    editor_.loadFromFile(*path);
-    fileName_ = *path;
+    editor_.loadFromFile(path);
+    fileName_ = path;
     editor_.setModified(false);
     applyTitleRule();
     hooks_.startSyntaxCheck();

@@ -32,6 +32,7 @@ public:
     int openDialogs = 0;
     int saveDialogs = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> messages;
 
     bool askYesNo(const std::string &question) override
     {
@@ -55,6 +56,7 @@ public:
         return take(lineAnswers, "line input", std::optional<std::string>{});
     }
     void showError(const std::string &message) override { errors.push_back(message); }
+    void showMessage(const std::string &message) override { messages.push_back(message); }
 
 private:
     template <typename T> static T take(std::deque<T> &answers, const char *what, T whenUnexpected)
