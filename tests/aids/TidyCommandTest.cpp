@@ -2,6 +2,7 @@
 #include "aids/TidyCode.h"
 #include "aids/TidyCommand.h"
 
+#include "DocumentLines.h"
 #include "editor/model/EditorModel.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,8 @@
 namespace qm {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines linesOf(const EditorModel &editor)
-{
-    Lines lines;
-    for (int i = 1; i <= editor.lineCount(); ++i) lines.emplace_back(editor.line(i));
-    return lines;
-}
+using test::Lines;
+using test::linesOf;
 
 const std::string kUntidy = "function F takes nothing returns nothing\ncall A()\n    if x then\n"
                             "          call B()  \n   \nendif\nendfunction\n";

@@ -10,6 +10,8 @@ namespace qm {
 
 void TSynEdit::updatePrimarySelection()
 {
+    // A selection still growing under the mouse is copied once, when the button comes up.
+    if (selectingWithMouse_) return;
     if (const std::optional<ClipboardEntries> entries = model_->copySelection()) primary_->put(*entries);
 }
 

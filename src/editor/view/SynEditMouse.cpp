@@ -76,6 +76,7 @@ void TSynEdit::mouseMoveEvent(QMouseEvent *event)
 void TSynEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     autoScroll_.stop();
+    if (selectingWithMouse_ && model_->hasSelection()) primaryUpdate_.start(); // held back while dragging
     selectingWithMouse_ = false;
     if (dragPending_ && event->button() == Qt::LeftButton) {
         // Pressed inside the selection but never dragged: an ordinary click.

@@ -198,6 +198,27 @@ TEST_F(DesktopHabitsTest, SelectingSetsThePrimarySelectionAndTheMiddleButtonPast
     EXPECT_FALSE(document().canUndo()); // the paste was one step
 }
 
+TEST_F(DesktopHabitsTest, ASelectionDraggedWithTheMouseIsTakenWhenTheButtonComesUp)
+{
+    MemoryClipboard primary;
+    form->Edit->setPrimarySelection(&primary);
+    document().loadFromBytes("abcdef\n");
+    QWidget *viewport = form->Edit->viewport();
+    const auto at = [&](int column) { return QPointF(form->Edit->pixelOf({1, column}) + QPoint(1, 2)); };
+    const auto send = [&](QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, viewport->mapToGlobal(point), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::MouseButtonPress, at(2), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at(5), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(document().hasSelection());
+    EXPECT_FALSE(primary.entries().has_value()); // not while the selection is still growing
+    send(QEvent::MouseButtonRelease, at(5), Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(primary.entries().has_value());
+    EXPECT_EQ(primary.entries()->plainText, "bcd");
+}
+
 TEST_F(DesktopHabitsTest, MiddleClickWithNothingSelectedAnywherePastesNothing)
 {
     MemoryClipboard primary;
