@@ -2,7 +2,12 @@
 # The check driver: runs jasscheck on input.j and publishes the report as output.txt in one rename.
 # The editor starts it from the program folder with no arguments ("sh Make.bat"); the report is
 # written to a temporary file beside output.txt and renamed, so the editor never reads half of it.
-cd "$(dirname -- "$0")" || exit 2
+# Started by another path, it moves to its own folder first. The folder is cut from "$0" by
+# parameter expansion, which keeps every byte of the name (a command substitution would drop
+# trailing line breaks and so name another folder); CDPATH must not redirect the move.
+case $0 in
+    */*) CDPATH= cd -- "${0%/*}/" || exit 2 ;;
+esac
 
 rm -f output.txt
 tmp="output.txt.$$.tmp"

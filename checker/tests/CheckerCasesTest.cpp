@@ -56,6 +56,23 @@ std::set<int> errorLines(const std::string& report)
     return lines;
 }
 
+// The lines the reference flags: from its captured report when there is one, else from the case's
+// NAME.reference-lines.txt (line numbers, one a line, # for comments) for cases whose reference
+// behaviour is known only as described.
+std::set<int> referenceLines(const std::string& name)
+{
+    const std::filesystem::path captured = casesDir() / (name + ".reference.txt");
+    if (std::filesystem::exists(captured))
+        return errorLines(readFile(captured));
+    std::set<int> lines;
+    std::istringstream in(readFile(casesDir() / (name + ".reference-lines.txt")));
+    for (std::string row; std::getline(in, row);) {
+        if (!row.empty() && row[0] != '#')
+            lines.insert(std::stoi(row));
+    }
+    return lines;
+}
+
 struct Correction {
     int referenceLine; // 0 for none
     int ourLine;       // 0 for none
@@ -96,7 +113,10 @@ TEST_P(CheckerCase, ReportMatchesTheExpectedReport)
 TEST_P(CheckerCase, FlagsTheReferenceLinesWithinTheListedCorrections)
 {
     const std::string report = reportFor(readFile(casesDir() / (GetParam() + ".j")));
-    std::set<int> expected = errorLines(readFile(casesDir() / (GetParam() + ".reference.txt")));
+    ASSERT_TRUE(std::filesystem::exists(casesDir() / (GetParam() + ".reference.txt")) ||
+                std::filesystem::exists(casesDir() / (GetParam() + ".reference-lines.txt")))
+        << "every case needs the reference's lines";
+    std::set<int> expected = referenceLines(GetParam());
     const auto table = corrections();
     const auto [first, last] = table.equal_range(GetParam());
     for (auto it = first; it != last; ++it) {

@@ -23,9 +23,27 @@ TEST(DeclarationRules, Types)
          "type unit extends handle\n"
          "type integer extends handle\n",
          {{1, "already a type in the game's library (common.j)"}, {2, "already a built-in type"}}},
-        {"only handle types can be extended",
-         "type counter extends integer\n",
-         {{1, "Only handle types can be extended; integer is not one"}}},
+        {"a type extending integer is a second name for integer",
+         "type counter extends integer\n"
+         "type ticks extends counter\n"
+         "type counter extends handle\n"
+         "globals\n"
+         "    counter c = 5\n"
+         "    integer i = c + 1\n"
+         "    real r = c\n"
+         "    counter u = null\n"
+         "    string s = c\n"
+         "endglobals\n"
+         "function F takes ticks t returns counter\n"
+         "    return t * 2\n"
+         "endfunction\n",
+         {{3, "Cannot declare type counter: the name is already a name for integer"},
+          {9, "Cannot assign integer to s (string); convert with I2S"}}},
+        {"only handle types and integer can be extended",
+         "type word extends string\n"
+         "type ratio extends real\n",
+         {{1, "Only handle types and integer can be extended; string is neither"},
+          {2, "Only handle types and integer can be extended; real is neither"}}},
         {"an unknown parent is reported with a suggestion",
          "type mytype extends untit\n",
          {{1, "Undefined type untit; did you mean unit?"}}},
@@ -75,9 +93,26 @@ TEST(DeclarationRules, Globals)
          "    region reg = CreateRegion()\n"
          "    string oid = OrderId2String(851971)\n"
          "    trigger trig = CreateTrigger()\n"
-         "endglobals\n",
-         {{2, "CreateRegion in a global's initial value crashes the game"},
-          {3, "OrderId2String in a global's initial value always gives null"}}},
+         "    string name = GetObjectName('hpea')\n"
+         "    quest q = CreateQuest()\n"
+         "    multiboard mb = CreateMultiboard()\n"
+         "    leaderboard lb = CreateLeaderboard()\n"
+         "    integer order = OrderId(\"stop\") + 1\n"
+         "    string unitName = \"a\" + UnitId2String('hfoo')\n"
+         "    integer fine = StringHash(\"x\")\n"
+         "endglobals\n"
+         "function F takes nothing returns nothing\n"
+         "    local string s = GetObjectName('hpea')\n"
+         "endfunction\n",
+         {{2, "Calling CreateRegion in a global's initial value crashes the game when the game is saved; call it in a "
+              "function instead"},
+          {3, "OrderId2String in a global's initial value always gives null"},
+          {5, "Calling GetObjectName in a global's initial value crashes the game; call it in a function instead"},
+          {6, "CreateQuest in a global's initial value crashes the game"},
+          {7, "CreateMultiboard in a global's initial value crashes the game"},
+          {8, "CreateLeaderboard in a global's initial value crashes the game"},
+          {9, "OrderId in a global's initial value always gives 0 there"},
+          {10, "UnitId2String in a global's initial value always gives null there"}}},
         {"a global cannot take a type's or a function's name",
          "globals\n"
          "    integer handle = 0\n"
@@ -168,12 +203,23 @@ TEST(DeclarationRules, NativesAndFunctionHeaders)
          "function BJDebugMsg takes string s returns nothing\n"
          "endfunction\n",
          {{1, "already a function in the game's library (Blizzard.j)"}}},
-        {"parameters: unknown type, a name twice, a type's name",
-         "function P takes untit a, integer b, real b, integer unit returns nothing\n"
+        {"parameters: unknown type, a name twice",
+         "function P takes untit a, integer b, real b returns nothing\n"
          "endfunction\n",
-         {{1, "Undefined type untit; did you mean unit?"},
-          {1, "Parameter b is named twice"},
-          {1, "unit is a type and cannot name a parameter"}}},
+         {{1, "Undefined type untit; did you mean unit?"}, {1, "Parameter b is named twice"}}},
+        {"a parameter may take a type's name, which then names no type in the function",
+         "function P takes effect effect, integer unit, unit u returns nothing\n"
+         "    local effect sfx = effect\n"
+         "    local integer effect = 0\n"
+         "endfunction\n",
+         {{1, "unit names a parameter of this function, so it cannot name the type unit again"},
+          {2, "effect names a parameter of this function, so it cannot name the type effect again"},
+          {3, "effect is already a parameter of this function"}}},
+        {"a global cannot take a type's name",
+         "globals\n"
+         "    effect effect = null\n"
+         "endglobals\n",
+         {{2, "Cannot declare global effect: the name is already a type in the game's library (common.j)"}}},
         {"alias is reserved",
          "function alias takes nothing returns nothing\n"
          "endfunction\n",

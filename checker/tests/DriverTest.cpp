@@ -101,6 +101,20 @@ TEST_F(DriverFolder, GameFilesBesideTheProgramAreUsedWhenBothArePresent)
     EXPECT_EQ(lines[2], "input.j:3:17: Undeclared variable cuont; did you mean count?");
 }
 
+TEST_F(DriverFolder, AnUnreadableLibraryIsOneListedErrorAfterTheTwoHeaderLines)
+{
+    fs::remove(folder.path() / "jass-api.tsv");
+    EXPECT_EQ(runDriver(), 1);
+    const std::vector<std::string> lines = reportLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "common.j (from jass-api.tsv) not read: No such file or directory");
+    EXPECT_EQ(lines[1], "Blizzard.j (from jass-api.tsv) not read: No such file or directory");
+    EXPECT_EQ(lines[2], "input.j:1:1: Cannot read the game's library (jass-api.tsv: No such file or directory), so "
+                        "input.j was not checked");
+    EXPECT_EQ(lines[3], "input.j failed with 1 error");
+    EXPECT_EQ(lines[4], "Parse failed: 1 error total");
+}
+
 TEST_F(DriverFolder, CleanScriptGivesOnlyStatusLines)
 {
     writeFile(folder.path() / "input.j", readFile(casesDir() / "00-valid.j"));
@@ -116,6 +130,31 @@ TEST_F(DriverFolder, WorksWhenStartedFromAnotherFolder)
     const int status = exitStatusOf(std::system(("cd / && /bin/sh " + quoted(folder.path() / "Make.bat")).c_str()));
     EXPECT_EQ(status, 1);
     EXPECT_EQ(reportLines().size(), 5u);
+}
+
+TEST_F(DriverFolder, AFolderNameEndingInALineBreakIsNotTakenForItsSibling)
+{
+    // The program folder "prog\n" beside a folder "prog" that holds a checker of its own: a driver that
+    // lost the line break of its folder's name would run that checker.
+    const fs::path program = folder.path() / "prog\n";
+    const fs::path sibling = folder.path() / "prog";
+    fs::create_directory(program);
+    fs::create_directory(sibling);
+    for (const char* name : {"jasscheck", "Make.bat", "jass-api.tsv", "input.j"})
+        fs::copy_file(folder.path() / name, program / name);
+    writeFile(sibling / "jasscheck", "#!/bin/sh\nprintf 'h1\\nh2\\ninput.j:1:1: the wrong checker ran\\n'\n");
+    fs::permissions(sibling / "jasscheck", fs::perms::owner_all);
+
+    for (const std::string from : {quoted(program), std::string("/")}) {
+        SCOPED_TRACE(from);
+        fs::remove(program / "output.txt");
+        const int status = exitStatusOf(
+            std::system(("cd " + from + " && /bin/sh " + quoted(program / "Make.bat")).c_str()));
+        EXPECT_EQ(status, 1);
+        const std::string report = readFile(program / "output.txt");
+        EXPECT_NE(report.find("input.j:3:17: Undeclared variable cuont"), std::string::npos) << report;
+        EXPECT_FALSE(fs::exists(sibling / "output.txt"));
+    }
 }
 
 TEST_F(DriverFolder, TheReportAppearsOnlyWhenComplete)

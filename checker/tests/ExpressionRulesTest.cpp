@@ -100,6 +100,14 @@ TEST(ExpressionRules, Operators)
           {3, "Operator or needs boolean operands; the right one is integer"},
           {4, "Operator not needs a boolean operand, not integer"},
           {4, "Cannot compare boolean with integer"}}},
+        {"orderings bind tighter than == and !=, and each level is left-associative",
+         inFunction("    local boolean b = 5 > 4 == 5 < 7\n"
+                    "    set b = i < 2 == 2 < i\n"
+                    "    set b = true != i >= 2\n"
+                    "    set b = i == 1 == false\n"
+                    "    set b = 1 < 2 < 3\n"
+                    "    set b = i - 1 - 1 == i - 2 and 8 / 2 / 2 == 2\n"),
+         {{6, "Operator < compares only integers and reals, not boolean and integer"}}},
         {"a single = in an expression",
          inFunction("    if i = 1 then\n"
                     "    endif\n"),

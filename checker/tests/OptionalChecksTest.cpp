@@ -42,6 +42,22 @@ TEST(OptionalChecks, AnnotationOnTheLineBeforeAFunctionAppliesToItAlone)
          "    return 0\n"
          "endfunction\n",
          {{7, "Cannot return handle"}}},
+        {"a comment at the end of the function's own line leaves it in force",
+         "//# +rb\n"
+         "function A takes handle h returns integer //# some comment\n"
+         "    return h\n"
+         "    return 0\n"
+         "endfunction\n"
+         "//# +rb\n"
+         "constant function B takes handle h returns integer // plain comment\n"
+         "    return h\n"
+         "    return 0\n"
+         "endfunction\n"
+         "function C takes handle h returns integer //# +rb\n"
+         "    return h\n"
+         "    return 0\n"
+         "endfunction\n",
+         {{12, "Cannot return handle"}}},
         {"a blank line or another comment in between cancels it",
          "//# +rb\n"
          "\n"

@@ -30,6 +30,34 @@ TEST(Report, StatusAndSummaryLines)
                    "Parse successful: 123456789 lines: <total>\n");
 }
 
+TEST(Report, ScriptTextIsEscapedAndCut)
+{
+    struct Row {
+        std::string text;
+        std::string quoted;
+    };
+    const Row rows[] = {
+        {"\"plain\"", "\"plain\""},
+        {"\"tab\there\"", "\"tab\\x09here\""},
+        {"\"line\r\nnext\"", "\"line\\x0D\\x0Anext\""},
+        {"'\x01\x1F\x7F\x81'", "'\\x01\\x1F\\x7F\\x81'"},
+        {"\"\x8D\x8F\x90\x9D but \xE9\x80\xFF stay\"", "\"\\x8D\\x8F\\x90\\x9D but \xE9\x80\xFF stay\""},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {std::string(41, 'x'), std::string(40, 'x') + "..."},
+        {std::string(39, 'x') + "\n\n", std::string(39, 'x') + "\\x0A..."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(quoteSource(row.text), row.quoted) << row.text;
+}
+
+TEST(Report, EveryErrorStaysOneLine)
+{
+    std::string out;
+    appendFileReport(out, {"in\nput.j", 1, {{2, 3, "Unexpected \"a\nb\x01\""}}});
+    EXPECT_EQ(out, "in\\x0Aput.j:2:3: Unexpected \"a\\x0Ab\\x01\"\n"
+                   "in\\x0Aput.j failed with 1 error\n");
+}
+
 TEST(CommandLine, FilesFlagsAndTheLibraryTable)
 {
     const std::vector<std::string_view> arguments = {"--library-table", "jass-api.tsv", "+rb", "a.j",
@@ -96,11 +124,25 @@ TEST(Runner, RunsFilesInOrderAgainstOneScopeAndSetsTheExitStatus)
     EXPECT_EQ(out, missing + ":1:1: Cannot read " + missing + ": No such file or directory\n" + missing +
                        " failed with 1 error\nParse failed: 1 error total\n");
 
-    // A missing table still gives the two header lines the editor drops.
+    // A library that cannot be read gives one header line per library file and one error line in the
+    // script's report.
     EXPECT_EQ(run({"--library-table", missing, first}, out), 1);
-    EXPECT_EQ(out.find(missing + " failed with 1 error\n" + missing + ":1:1: Cannot read"),
-              out.find('\n') + 1)
-        << out;
+    EXPECT_EQ(out, "common.j (from jass-api.tsv) not read: No such file or directory\n"
+                   "Blizzard.j (from jass-api.tsv) not read: No such file or directory\n" +
+                       first + ":1:1: Cannot read the game's library (" + missing +
+                       ": No such file or directory), so " + first + " was not checked\n" + first +
+                       " failed with 1 error\nParse failed: 1 error total\n");
+
+    const std::string folderPath = folder.path().string();
+    EXPECT_EQ(run({folderPath, second, first}, out), 1);
+    EXPECT_EQ(out, folderPath + " not read: Is a directory\n" + second +
+                       " not read: the library before it cannot be read\n" + first +
+                       ":1:1: Cannot read the game's library (" + folderPath + ": Is a directory), so " + first +
+                       " was not checked\n" + first + " failed with 1 error\nParse failed: 1 error total\n");
+
+    // A table that is the only input has no script to report into.
+    EXPECT_EQ(run({"--library-table", missing}, out), 1);
+    EXPECT_EQ(out.find(missing + ":1:1: Cannot read " + missing), 0u) << out;
 }
 
 } // namespace

@@ -47,10 +47,24 @@ TEST(StatementRules, Locals)
          {{2, "Local variables cannot be constant"},
           {3, "Missing local: a local declaration begins with local"},
           {4, "Local variables cannot be constant"}}},
-        {"a local cannot take a type's name",
+        {"a local may take a type's name; the type is then gone until the function ends",
          inFunction("    local integer unit = 0\n"
-                    "    local unit u = null\n"),
-         {{2, "unit is a type and cannot name a variable"}}},
+                    "    local unit u = null\n"
+                    "    local effect effect = null\n"
+                    "    local effect sfx = effect\n"
+                    "    set unit = unit + 1\n"),
+         {{3, "unit names a local of this function since line 2, so it cannot name the type unit again in this "
+              "function"},
+          {5, "effect names a local of this function since line 4, so it cannot name the type effect again"}}},
+        {"the type is back in the next function",
+         "function A takes nothing returns nothing\n"
+         "    local effect effect = null\n"
+         "endfunction\n"
+         "function B takes effect e returns effect\n"
+         "    local effect sfx = e\n"
+         "    return sfx\n"
+         "endfunction\n",
+         {}},
         {"array locals are not initialised, code arrays not allowed",
          inFunction("    local integer array a = 0\n"
                     "    local code array c\n"),
@@ -327,6 +341,27 @@ TEST(StatementRules, Returns)
           {8, "Missing return: function OnlyIf"},
           {15, "Missing return: function ElseIfNoElse"},
           {24, "Missing return: function OneBranchShort"}}},
+        {"a loop that an exitwhen of its own can leave is no way out, also with the exitwhen in an if",
+         "function Find takes integer n returns integer\n"
+         "    local integer i = 0\n"
+         "    loop\n"
+         "        exitwhen i > n\n"
+         "        if i * i >= n then\n"
+         "            return i\n"
+         "        endif\n"
+         "        set i = i + 1\n"
+         "    endloop\n"
+         "endfunction\n"
+         "function ExitInIf takes integer n returns integer\n"
+         "    loop\n"
+         "        if n > 3 then\n"
+         "            exitwhen true\n"
+         "        endif\n"
+         "        return n\n"
+         "    endloop\n"
+         "endfunction\n",
+         {{10, "Missing return: function Find returns integer but can reach endfunction without a return"},
+          {18, "Missing return: function ExitInIf"}}},
         {"what counts as returning",
          "function AllBranches takes integer x returns integer\n"
          "    if x > 0 then\n"
@@ -347,6 +382,24 @@ TEST(StatementRules, Returns)
          "            return 1\n"
          "        endif\n"
          "    endloop\n"
+         "endfunction\n"
+         "function ExitOnlyInner takes integer n returns integer\n"
+         "    loop\n"
+         "        loop\n"
+         "            exitwhen n > 3\n"
+         "            set n = n + 1\n"
+         "        endloop\n"
+         "        if n > 5 then\n"
+         "            return n\n"
+         "        endif\n"
+         "    endloop\n"
+         "endfunction\n"
+         "function ExitThenReturn takes integer n returns integer\n"
+         "    loop\n"
+         "        exitwhen n > 3\n"
+         "        set n = n + 1\n"
+         "    endloop\n"
+         "    return n\n"
          "endfunction\n"
          "function Plain takes nothing returns integer\n"
          "    if true then\n"

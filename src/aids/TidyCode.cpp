@@ -24,7 +24,7 @@ enum class LineKind : std::uint8_t {
     Blank,    // nothing but blanks
     Comment,  // no token: a comment (or only a byte-order mark)
     Code,     // starts with a token
-    InString, // begins inside a string literal that an earlier line opened
+    InString, // begins inside a string literal or rawcode that an earlier line opened
 };
 
 struct LineFacts {
@@ -64,8 +64,8 @@ Indentation indentationOf(std::string_view line, bool firstLine)
     return result;
 }
 
-// Each line's kind, whether it ends inside a string, and its first two tokens, as the language core's
-// lexer reads them: a string literal may run over line breaks, and only the lexer knows where.
+// Each line's kind, whether it ends inside a literal, and its first two tokens, as the language core's
+// lexer reads them: a string literal or a rawcode may run over line breaks, and only the lexer knows where.
 std::vector<LineFacts> readLineFacts(const std::string &text, const std::vector<std::string_view> &lines)
 {
     std::vector<LineFacts> facts(lines.size());
@@ -90,7 +90,8 @@ std::vector<LineFacts> readLineFacts(const std::string &text, const std::vector<
             line.second = token.kind;
             wantSecond = false;
         }
-        if (token.kind == TokenKind::StringLiteral) {
+        // String literals and rawcodes may hold line breaks; the lines they run on to are part of them.
+        if (token.kind == TokenKind::StringLiteral || token.kind == TokenKind::IntegerLiteral) {
             const std::string_view literal = lexer.text(token);
             const auto breaks = static_cast<std::size_t>(std::count(literal.begin(), literal.end(), '\n'));
             for (std::size_t k = 1; k <= breaks && index + k < facts.size(); ++k) {

@@ -21,8 +21,8 @@ std::string detectIndentUnit(const std::string &text);
 //   level of the next code line. Unbalanced blocks never take the level below zero; a top-level
 //   declaration starts afresh;
 // - blank lines become empty and trailing blanks go;
-// - a line that begins inside a string literal stays exactly as it is, and a line that ends inside
-//   one keeps its trailing blanks (they belong to the string).
+// - a line that begins inside a string literal (or a rawcode, which may hold a line break) stays
+//   exactly as it is, and a line that ends inside one keeps its trailing blanks (they belong to it).
 // Nothing else changes: no line is joined, split or moved, nothing inside a line is respaced.
 LineBatch tidyLines(const std::string &text, int first, int count);
 

@@ -69,7 +69,9 @@ QPushButton *makeOkButton(QWidget *parent)
 } // namespace
 
 TAboutForm::TAboutForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+    // Customised hints: the window manager is told of exactly a title and a close button, and so
+    // offers neither minimising nor maximising the modal box.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       Panel1(makeFrame(this)),
       Image1(makePicture(Panel1)),
@@ -77,7 +79,7 @@ TAboutForm::TAboutForm(QWidget *owner)
       Label2(makeLabel(this, {96, 66}, QStringLiteral("Made by the Quillmere team"), SansSerifFont(kDefaultFontPixels, true),
                        clGray)),
       Button1(makeOkButton(this)),
-      Label3(makeLabel(this, {96, 44}, QStringLiteral("Using modified SynEdit controls."), SansSerifFont(), kNoticeGray))
+      Label3(makeLabel(this, {96, 44}, QStringLiteral("Built with Qt."), SansSerifFont(), kNoticeGray))
 {
     setWindowTitle(QStringLiteral("About Quillmere"));
     setFixedSize(kClientSize);
@@ -100,6 +102,16 @@ void TAboutForm::showEvent(QShowEvent *event)
     }
     QDialog::showEvent(event);
     Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutForm::changeEvent(QEvent *event)
+{
+    // A window manager may minimise any window; a hidden modal box would leave the main window
+    // blocked with nothing to answer, so the box comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isVisible() && (windowState() & Qt::WindowMinimized))
+        QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+                                  Qt::QueuedConnection);
+    QDialog::changeEvent(event);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent *event)

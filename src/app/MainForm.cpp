@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "ErrorGuard.h"
+#include "ErrorList.h"
 #include "ErrorListMenu.h"
 #include "aids/FunctionBrowser.h"
 #include "check/ErrorNavigation.h"
@@ -46,7 +47,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
             [this](const std::string &caption, const std::string &barCaption) { showTitle(caption, barCaption); },
-            [this] { SyntaxCheck1Click(); }});
+            [this] { SyntaxCheck1Click(); }, [this] { checkCycle_->documentReplaced(); }});
     // A failure here is shown at once, before the window is shown; the window then opens nameless.
     runGuarded(dialogs_, [this] { FormCreate(); });
 }
@@ -160,6 +161,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
         FormCloseQuery(answer);
         canClose = answer;
     });
+    // A driver still at work would outlive the window otherwise.
+    if (canClose)
+        checkCycle_->abandonCheck();
     event->setAccepted(canClose);
 }
 

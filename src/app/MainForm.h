@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EditControl.h"
+#include "ErrorList.h"
 #include "core/DocumentCommands.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -40,6 +41,7 @@ class TSyntaxCheckCycle;
 class TSynCompletionProposal;
 class TSynAutoComplete;
 class ErrorListMenu;
+class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
 // and runs FormCreate; showing it is the caller's. Components are public under the names the rest
@@ -110,7 +112,7 @@ public:
     TPanel *Panel5 = nullptr;
     TPanel *Panel6 = nullptr;
     TPanelBar *PanelBar3 = nullptr;
-    QListWidget *errors = nullptr;
+    ErrorList *errors = nullptr;
 
     // ---- Timers ----
     QTimer *CheckSyntax = nullptr;
@@ -229,6 +231,7 @@ private:
     std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
     std::unique_ptr<TErrorNavigation> errorNavigation_;
     std::unique_ptr<ErrorListMenu> errorListMenu_;
+    ReportWatcher *reportWatcher_ = nullptr; // a child of the window
 };
 
 } // namespace qm

@@ -1,6 +1,7 @@
 // The main window's side of the syntax check: its timers, error list and editor serve the check cycle and the error navigation.
 #include "MainForm.h"
 
+#include "ReportWatcher.h"
 #include "SyntaxCheckHost.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
@@ -12,6 +13,12 @@ void TMainForm::createSyntaxCheck()
     checkHost_ = std::make_unique<TSyntaxCheckHost>(*this);
     checkCycle_ = std::make_unique<TSyntaxCheckCycle>(programFolder_, *checkHost_);
     errorNavigation_ = std::make_unique<TErrorNavigation>(checkCycle_->errorLines(), *checkHost_);
+    // A report renamed into place is taken at once, through the poll handler and its rules; the
+    // 500 ms poll stays for folders that cannot be watched and for drivers that end without a report.
+    reportWatcher_ = new ReportWatcher(programFolder_, this);
+    connect(reportWatcher_, &ReportWatcher::folderChanged, this, [this] {
+        if (checkCycle_->checkInProgress()) CheckSyntaxTimer();
+    });
 }
 
 const std::vector<std::string> &TMainForm::ReportLines() const

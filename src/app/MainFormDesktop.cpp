@@ -7,7 +7,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QListWidget>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>

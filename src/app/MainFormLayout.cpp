@@ -1,6 +1,8 @@
 // Builds the main window's components with their stored settings: panes, bars, lists, splitters, timers.
 #include "MainForm.h"
 
+#include "ErrorList.h"
+
 #include "ErrorGuard.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
@@ -69,9 +71,10 @@ QVBoxLayout *column(QWidget *parent, int margin = 0)
     return layout;
 }
 
-QListWidget *listBox(QWidget *parent)
+template <class List = QListWidget>
+List *listBox(QWidget *parent)
 {
-    auto *list = new QListWidget(parent);
+    auto *list = new List(parent);
     list->setUniformItemSizes(true);
     list->setItemDelegate(new FixedRowHeightDelegate(kListItemHeight, list));
     return list;
@@ -189,7 +192,7 @@ void TMainForm::createEditorPane(QWidget *client)
     column(Panel5, 1)->addWidget(Panel6); // inside the one-pixel bevel
     PanelBar3 = panelBar(Panel6);
     PanelBar3->SetCaption("Syntax Check");
-    errors = listBox(Panel6);
+    errors = listBox<ErrorList>(Panel6);
     errors->setFrameShape(QFrame::NoFrame);
     QPalette errorColors = errors->palette();
     errorColors.setColor(QPalette::Base, toQColor(kErrorListColor));

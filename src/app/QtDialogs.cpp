@@ -4,6 +4,8 @@
 #include "QuillmereApplication.h"
 #include "core/ErrorText.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -30,6 +32,16 @@ std::string toBytes(const QString &text)
 // "*.*" would hide every file without a dot here, so the one entry shows its usual description and
 // matches every file.
 const QString kAllFilesFilter = QStringLiteral("All Files (*.*) (*)");
+
+// The file-name completion list is a window of its own that closing the dialog leaves open, where
+// it would take the next key; it goes with the dialog.
+void closeCompletionPopups(const QWidget &dialog)
+{
+    for (QCompleter *completer : dialog.findChildren<QCompleter *>()) {
+        if (QAbstractItemView *popup = completer->popup(); popup && popup->isVisible())
+            popup->hide();
+    }
+}
 
 } // namespace
 
@@ -79,7 +91,9 @@ QFileDialog *QtDialogs::makeFileDialog(bool forSaving)
 std::optional<std::string> QtDialogs::runFileDialog(QFileDialog *dialog, QString &lastChosen)
 {
     dialog->selectFile(lastChosen);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const int result = dialog->exec();
+    closeCompletionPopups(*dialog);
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     lastChosen = dialog->selectedFiles().constFirst();
     return toBytes(lastChosen);

@@ -1,13 +1,12 @@
 // The main window's timers, error list and editor serving the syntax check.
 #include "SyntaxCheckHost.h"
 
+#include "ErrorList.h"
 #include "MainForm.h"
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
-#include "editor/view/Windows1252.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QTimer>
 
 namespace qm {
@@ -36,20 +35,12 @@ void TSyntaxCheckHost::setAutoSyntaxCheck(bool enabled)
 
 int TSyntaxCheckHost::errorListSelectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = form_.errors->selectedItems();
-    return selected.isEmpty() ? -1 : form_.errors->row(selected.first());
+    return form_.errors->selectedRow();
 }
 
 void TSyntaxCheckHost::replaceErrorList(const std::vector<std::string> &items, int selectedIndex)
 {
-    QListWidget &list = *form_.errors;
-    list.setUpdatesEnabled(false); // one repaint for the whole report
-    list.clear();
-    for (const std::string &item : items)
-        list.addItem(Windows1252::codec().decode(item));
-    if (selectedIndex >= 0 && selectedIndex < list.count())
-        list.setCurrentRow(selectedIndex);
-    list.setUpdatesEnabled(true);
+    form_.errors->setLines(items, selectedIndex);
 }
 
 void TSyntaxCheckHost::repaintEditor()
@@ -67,7 +58,7 @@ std::optional<std::string> TSyntaxCheckHost::selectedErrorItem() const
     const int row = errorListSelectedIndex();
     if (row < 0)
         return std::nullopt;
-    return Windows1252::codec().encode(form_.errors->item(row)->text());
+    return form_.errors->itemBytes(row);
 }
 
 int TSyntaxCheckHost::editorLineCount() const

@@ -1,11 +1,11 @@
-// Program start: the application titled "Quillmere", the main window, the hidden About box, the message loop.
+// Program start: the application titled "Quillmere", the main window, the hidden About box, a file named on the command line, the message loop.
 #include "AboutForm.h"
 #include "AppResources.h"
 #include "MainForm.h"
 #include "QtDialogs.h"
 #include "QuillmereApplication.h"
 
-#include <QFile>
+#include "platform/ProgramFolder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,12 +13,6 @@
 #include <string>
 
 namespace {
-
-// The folder of the running program file, ending in a path delimiter.
-std::string programFolder()
-{
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-}
 
 // The file named on the command line, as a full path; extra arguments are ignored with a word on stderr.
 std::optional<std::string> fileToOpen(int argc, char **argv)
@@ -44,7 +38,9 @@ int main(int argc, char **argv)
 
     qm::QtDialogs dialogs;
     app.setErrorBox(&dialogs);
-    qm::TMainForm MainForm(dialogs, programFolder());
+    // Taken as bytes: a folder name that is not valid text must not turn into another folder. When
+    // it cannot be found it stays empty, and the syntax check says so instead of running.
+    qm::TMainForm MainForm(dialogs, qm::runningProgramFolder().value_or(std::string()));
     dialogs.setOwner(&MainForm);
     qm::TAboutForm AboutForm(&MainForm); // hidden until Help > About
     MainForm.SetAboutForm(&AboutForm);

@@ -11,6 +11,7 @@ class ProcessDriverRun : public DriverRun {
 public:
     explicit ProcessDriverRun(DriverProcess process) : process_(std::move(process)) {}
     bool hasEnded() const override { return process_.hasEnded(); }
+    void terminate() override { process_.terminate(); }
 
 private:
     DriverProcess process_;

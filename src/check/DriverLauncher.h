@@ -13,6 +13,8 @@ class DriverRun {
 public:
     virtual ~DriverRun() = default;
     virtual bool hasEnded() const = 0;
+    // Ends the driver together with everything it started.
+    virtual void terminate() = 0;
 };
 
 class DriverLauncher {

@@ -1,6 +1,7 @@
 // Writing the checker's input file and reading its report without mistaking an old or changing file for a new report.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,7 +9,9 @@
 
 namespace qm {
 
-// Creates or truncates the file and writes the bytes; throws EFileError when that fails.
+// Writes the bytes to a temporary file beside the path and renames it over the path, so the file is
+// always whole. A symbolic link at the path is replaced, not followed; a path held by anything but
+// a plain file or a link is left alone. Throws EFileError when the file cannot be written.
 void writeInputFile(const std::string &path, std::string_view bytes);
 
 // What stood at a path: which file (device and inode), its size and its modification time.
@@ -30,11 +33,14 @@ FileStamp stampOf(const std::string &path);
 struct StableRead {
     std::string bytes;
     FileStamp stamp;
+    bool cutShort = false; // the file is longer than the limit: only its first bytes were read
 };
 
 // Reads the file whole, but only when it stayed the same file with the same size and time while it was
 // read and the path still names it afterwards; otherwise (or when it cannot be read) no value. The
 // platform cannot refuse a concurrent writer, so a report that changes under the read is not taken.
-std::optional<StableRead> readStableFile(const std::string &path);
+// At most maxBytes are read: a huge file costs no more than its first maxBytes.
+std::optional<StableRead> readStableFile(const std::string &path,
+                                         std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 } // namespace qm

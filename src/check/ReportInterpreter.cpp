@@ -55,7 +55,12 @@ std::string_view errorLineNumberText(std::string_view errorLine)
 
 std::int32_t errorLineNumber(std::string_view errorLine) { return StrToIntDef(errorLineNumberText(errorLine), 1); }
 
-InterpretedReport interpretReport(std::vector<std::string> lines)
+std::string unlistedLinesText(std::size_t unlisted)
+{
+    return "... " + std::to_string(unlisted) + " more lines not listed";
+}
+
+InterpretedReport interpretReport(std::vector<std::string> lines, bool cutShort)
 {
     InterpretedReport report;
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kHeaderLineCount)));
@@ -63,11 +68,15 @@ InterpretedReport interpretReport(std::vector<std::string> lines)
     for (std::string &line : lines)
         if (rewriteReportLine(line)) report.errorFlag = true;
 
+    std::size_t nonBlank = 0;
     for (const std::string &line : lines) {
         if (isErrorLine(line)) report.errorLineNumbers.push_back(errorLineNumber(line));
-        if (!isBlankLine(line)) report.items.push_back(line);
+        if (isBlankLine(line)) continue;
+        if (++nonBlank <= kListedLineLimit) report.items.push_back(line);
     }
-    report.items.push_back(summaryLine(report.errorFlag, report.items.size()));
+    if (nonBlank > kListedLineLimit) report.items.push_back(unlistedLinesText(nonBlank - kListedLineLimit));
+    if (cutShort) report.items.emplace_back(kReportCutShortText);
+    report.items.push_back(summaryLine(report.errorFlag, nonBlank));
     report.reportLines = std::move(lines);
     return report;
 }

@@ -14,6 +14,11 @@ constexpr std::string_view kErrorLinePrefix = "Line ";
 constexpr std::string_view kSummaryText = "Syntax Check completed";
 constexpr std::string_view kCheckFailedText = "Error with syntax check";
 
+// A report is read up to this many bytes, and the list shows at most this many of its lines: a
+// runaway checker cannot freeze the window or fill the memory.
+constexpr std::size_t kReportReadLimit = 16u << 20;
+constexpr std::size_t kListedLineLimit = 100'000;
+
 // Everything one taken report gives.
 struct InterpretedReport {
     std::vector<std::string> reportLines;     // the report without its two header lines, rewritten
@@ -23,8 +28,15 @@ struct InterpretedReport {
 };
 
 // Interprets the lines of a report file (as split by the string-list rules). The first two lines are
-// headers; a report of fewer lines simply has nothing after them.
-InterpretedReport interpretReport(std::vector<std::string> lines);
+// headers; a report of fewer lines simply has nothing after them. The list holds at most
+// kListedLineLimit report lines, then one line saying how many more there were; cutShort (the
+// report was read only up to kReportReadLimit) adds a line saying so. The summary counts every
+// non-blank line read, listed or not, and the line numbers cover them all.
+InterpretedReport interpretReport(std::vector<std::string> lines, bool cutShort = false);
+
+// The list line that stands for the report lines beyond the listed ones.
+std::string unlistedLinesText(std::size_t unlisted);
+constexpr std::string_view kReportCutShortText = "The report is larger than 16 MB: only its first 16 MB were read";
 
 // The number text of an error line: between the leading "Line " and the first ":", empty without ":".
 std::string_view errorLineNumberText(std::string_view errorLine);

@@ -85,6 +85,12 @@ void watchUntilEnded(pid_t pid, const std::shared_ptr<std::atomic<bool>> &ended)
 
 } // namespace
 
+void DriverProcess::terminate() const
+{
+    // The group keeps the leader's number while any member lives, even after the leader was reaped.
+    ::kill(-pid_, SIGKILL);
+}
+
 DriverProcess RunFile(const std::string &filePath, const std::string &workingDirectory)
 {
     struct stat st {};

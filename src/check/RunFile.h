@@ -23,6 +23,8 @@ public:
 
     pid_t pid() const { return pid_; }
     bool hasEnded() const { return ended_->load(); }
+    // Kills the driver and every process it started that stayed in its process group.
+    void terminate() const;
 
 private:
     pid_t pid_;
@@ -30,7 +32,8 @@ private:
 };
 
 // Starts the file at filePath in workingDirectory, with no parameters, standard input, output and error
-// on the null device and in a session of its own (no controlling terminal). A file without execute
+// on the null device and in a session of its own (no controlling terminal), which makes it the leader
+// of a process group of its own that can be ended as a whole. A file without execute
 // permission, or an executable one the system cannot run directly (a script without "#!"), is run by
 // /bin/sh. Throws EDriverStartError when it cannot be started.
 DriverProcess RunFile(const std::string &filePath, const std::string &workingDirectory);

@@ -25,22 +25,37 @@ class TSyntaxCheckCycle {
 public:
     // How long a driver that has ended may take to leave its report before the check counts as failed.
     static constexpr std::chrono::seconds kReportGracePeriod{10};
+    // How long a driver may run at all: one still running then is ended with everything it started.
+    static constexpr std::chrono::seconds kDriverTimeLimit{30};
 
-    // programFolder ends in a path delimiter. At construction the cycle is idle and automatic checking
+    // programFolder ends in a path delimiter; empty when it could not be found, and then no check
+    // runs (the first request says so in the error list). At construction the cycle is idle and automatic checking
     // is on; the host starts with CheckSyntax stopped, Timer1 running and "&Auto Syntax Check" checked.
     TSyntaxCheckCycle(std::string programFolder, CheckCycleHost &host,
                       std::unique_ptr<DriverLauncher> launcher = std::make_unique<ProcessDriverLauncher>(),
                       std::unique_ptr<CheckClock> clock = std::make_unique<SteadyCheckClock>());
+    // A driver still running when the cycle goes (the window closed) is ended with its process group.
+    ~TSyntaxCheckCycle();
+    TSyntaxCheckCycle(const TSyntaxCheckCycle &) = delete;
+    TSyntaxCheckCycle &operator=(const TSyntaxCheckCycle &) = delete;
 
     // The check start: writes input.j, starts the driver, starts the poll. Ignored while a check is in
-    // progress. A failure shows "Error with syntax check" as the only error-list item; ErrorLines stays.
+    // progress, except that a request during a check of a replaced document runs as soon as that
+    // check has ended. A failure shows "Error with syntax check" as the only error-list item;
+    // ErrorLines stays.
     void SyntaxCheck1Click();
     // Timer1's tick: a check start like any other.
     void Timer1Timer();
     // Switches automatic checking; a check in progress goes on.
     void AutoSyntaxCheck1Click();
-    // The poll tick: takes the report once a new one can be read.
+    // The poll tick: takes the report once a new one can be read. It is the one way a report is
+    // taken, whatever prompts the look (the poll timer, or anything that notices the file change).
     void CheckSyntaxTimer();
+    // The editor's document was replaced (New, Open): the last report's list and line colours go,
+    // and a check still running on the old text is dropped when it ends.
+    void documentReplaced();
+    // Ends a running check at once, its driver with its process group, without a report.
+    void abandonCheck();
 
     CheckPhase phase() const;
     bool checkInProgress() const { return running_.has_value(); }
@@ -54,13 +69,23 @@ private:
     struct RunningCheck {
         FileStamp reportAtStart; // what stood at output.txt before the driver started: not this check's report
         std::unique_ptr<DriverRun> driver;
+        CheckClock::TimePoint startedAt;
         std::optional<CheckClock::TimePoint> driverEndSeen;
+        bool documentReplaced = false; // its report belongs to a text the editor no longer holds
+    };
+    struct ReportRead {
+        std::vector<std::string> lines;
+        bool cutShort = false;
     };
 
-    std::optional<std::vector<std::string>> newReportLines() const;
-    void takeReport(std::vector<std::string> lines, int rememberedSelection);
+    void startCheck();
+    std::optional<ReportRead> newReport() const;
+    void takeReport(ReportRead read, int rememberedSelection);
+    void endDriverThatOverran();
     void giveUpOnSilentDriver();
     void failCheck();
+    // Stops the poll; a check asked for while a dropped check ran starts now.
+    void endCheck();
 
     std::string programFolder_;
     CheckCycleHost &host_;
@@ -68,6 +93,8 @@ private:
     std::unique_ptr<CheckClock> clock_;
 
     std::optional<RunningCheck> running_;
+    bool startWhenDropped_ = false;
+    bool folderMissingShown_ = false;
     bool autoSyntaxCheck_ = true;
     std::vector<std::string> reportLines_;
     ErrorLines errorLines_;

@@ -26,6 +26,17 @@ void FileChecker::undefinedType(const Token& name)
     report(name, std::move(message));
 }
 
+void FileChecker::reportTypeHiddenByVariable(const Token& typeToken, const Local& variable)
+{
+    // The game lets a local or parameter take a type's name, but from there on to the end of the
+    // function the name means the variable.
+    const std::string name = nameOf(typeToken);
+    report(typeToken, name + " names " +
+                          (variable.isParameter ? "a parameter of this function"
+                                                : "a local of this function since line " + std::to_string(variable.line)) +
+                          ", so it cannot name the type " + name + " again in this function");
+}
+
 bool FileChecker::parseTypeName(TypeId& type, std::string_view what)
 {
     if (tok_.kind != TokenKind::Identifier) {
@@ -33,6 +44,10 @@ bool FileChecker::parseTypeName(TypeId& type, std::string_view what)
         return false;
     }
     type = scope_.names[tok_.name].type;
+    if (section_ == Section::Function && type != kNone) {
+        if (const Local* variable = findLocal(tok_.name))
+            reportTypeHiddenByVariable(tok_, *variable);
+    }
     if (type == kNone) {
         undefinedType(tok_);
         type = builtin::Error;
@@ -56,7 +71,9 @@ bool FileChecker::claimGlobalName(const Token& name, std::string_view what)
         already = "a global " + scope_.describeOrigin(scope_.globals[info.global].origin, file_);
     if (already.empty())
         return true;
-    if (info.type != kNone && info.type <= builtin::Handle)
+    if (info.type != kNone && scope_.types.name(info.type) != info.text)
+        already = "a name for " + std::string(scope_.types.name(info.type));
+    else if (info.type != kNone && info.type <= builtin::Handle)
         already = "a built-in type";
     report(name, "Cannot declare " + std::string(what) + " " + nameOf(name) + ": the name is already " + already);
     return false;
@@ -87,12 +104,18 @@ void FileChecker::parseTypeDeclaration()
         endLine();
         return;
     }
-    if (parent != builtin::Error && !scope_.types.isHandle(parent)) {
-        report(parentToken, "Only handle types can be extended; " + nameOf(parentToken) + " is not one");
+    // The game takes "type NAME extends integer" as a second name for integer.
+    const bool isIntegerName = parent == builtin::Integer;
+    if (parent != builtin::Error && !isIntegerName && !scope_.types.isHandle(parent)) {
+        report(parentToken, "Only handle types and integer can be extended; " + nameOf(parentToken) + " is neither");
         parent = builtin::Error;
     }
-    if (claimGlobalName(name, "type"))
-        scope_.declareType(name.name, parent == builtin::Error ? builtin::Handle : parent, {file_, name.line});
+    if (claimGlobalName(name, "type")) {
+        if (isIntegerName)
+            scope_.nameType(name.name, builtin::Integer);
+        else
+            scope_.declareType(name.name, parent == builtin::Error ? builtin::Handle : parent, {file_, name.line});
+    }
     endLine();
 }
 
@@ -235,12 +258,14 @@ bool FileChecker::parseSignature(Signature& signature)
     } else {
         for (;;) {
             TypeId type = builtin::Error;
+            const Token typeToken = tok_;
             if (!parseTypeName(type, "for the parameter"))
                 return false;
             if (tok_.kind != TokenKind::Identifier) {
                 syntaxError(tok_, "Expected the parameter's name, found " + describeToken(tok_));
                 return false;
             }
+            signature.parameterTypeTokens.push_back(typeToken);
             signature.parameters.push_back({tok_.name, type});
             signature.parameterTokens.push_back(tok_);
             advance();
@@ -286,6 +311,10 @@ void FileChecker::parseNative(const Token& start, bool isConstant)
 void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
 {
     seenFunction_ = true;
+    // Taken before the header is read: a comment at the end of the header line is an annotation too
+    // and must not replace the one on the line before.
+    const bool annotated = lexer_.annotationLine() != 0 && lexer_.annotationLine() + 1 == start.line;
+    const std::string_view annotation = lexer_.annotationText();
     Signature signature;
     const bool complete = parseSignature(signature);
 
@@ -297,8 +326,8 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
     functionReturns_ = complete ? signature.returns : builtin::Error;
     functionIsConstant_ = isConstant;
     functionOptions_ = fileOptions_;
-    if (lexer_.annotationLine() != 0 && lexer_.annotationLine() + 1 == start.line)
-        applyAnnotation(lexer_.annotationText(), functionOptions_);
+    if (annotated)
+        applyAnnotation(annotation, functionOptions_);
     statementSeen_ = false;
     locals_.clear();
     blocks_.clear();
@@ -323,10 +352,8 @@ void FileChecker::parseFunctionHeader(const Token& start, bool isConstant)
             report(name, "Parameter " + nameOf(name) + " is named twice");
             continue;
         }
-        if (info.type != kNone) {
-            report(name, nameOf(name) + " is a type and cannot name a parameter");
-            continue;
-        }
+        if (const Local* earlier = findLocal(signature.parameterTypeTokens[i].name))
+            reportTypeHiddenByVariable(signature.parameterTypeTokens[i], *earlier);
         if (isReservedName(name))
             continue;
         if (functionOptions_.shadow && info.global != kNone)

@@ -4,6 +4,38 @@
 #include <algorithm>
 
 namespace jass {
+namespace {
+
+bool needsEscape(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+} // namespace
+
+void appendEscaped(std::string& out, std::string_view text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!needsEscape(c)) {
+            out += ch;
+            continue;
+        }
+        out += "\\x";
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+}
+
+std::string quoteSource(std::string_view text)
+{
+    std::string quoted;
+    appendEscaped(quoted, text.substr(0, kMaxQuoted));
+    if (text.size() > kMaxQuoted)
+        quoted += "...";
+    return quoted;
+}
 
 void Diagnostics::report(std::uint32_t line, std::uint32_t column, std::string message)
 {

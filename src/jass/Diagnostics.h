@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct Diagnostic {
 
     friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
+
+// Script text as it may stand in a message: control bytes, DEL and the bytes Windows-1252 leaves
+// undefined become \xNN, so a report line never carries them raw.
+void appendEscaped(std::string& out, std::string_view text);
+
+// A piece of the script quoted in a message: escaped, and cut after kMaxQuoted bytes with "...".
+inline constexpr std::size_t kMaxQuoted = 40;
+std::string quoteSource(std::string_view text);
 
 class Diagnostics {
 public:

@@ -10,20 +10,21 @@ namespace {
 int precedence(TokenKind kind)
 {
     switch (kind) {
+    // As the game reads them: orderings bind tighter than == and !=; every level is left-associative.
     case TokenKind::KwOr: return 1;
     case TokenKind::KwAnd: return 2;
     case TokenKind::Equal:
     case TokenKind::NotEqual:
+    case TokenKind::Assign: return 3;
     case TokenKind::Less:
     case TokenKind::LessEqual:
     case TokenKind::Greater:
-    case TokenKind::GreaterEqual:
-    case TokenKind::Assign: return 3;
+    case TokenKind::GreaterEqual: return 4;
     case TokenKind::Plus:
-    case TokenKind::Minus: return 4;
+    case TokenKind::Minus: return 5;
     case TokenKind::Star:
     case TokenKind::Slash:
-    case TokenKind::Percent: return 5;
+    case TokenKind::Percent: return 6;
     default: return 0;
     }
 }

@@ -130,21 +130,10 @@ std::string FileChecker::describeToken(const Token& token) const
     case TokenKind::End:
     case TokenKind::Newline:
     case TokenKind::Invalid: return std::string(describeKind(token.kind));
-    case TokenKind::StringLiteral: {
-        const std::string_view spelled = text(token);
-        const std::size_t cut = spelled.find_first_of("\r\n");
-        if (spelled.size() > 24 || cut != std::string_view::npos)
-            return std::string(spelled.substr(0, std::min<std::size_t>(cut, 20))) + "...\"";
-        return std::string(spelled);
-    }
+    case TokenKind::StringLiteral:
     case TokenKind::IntegerLiteral:
     case TokenKind::RealLiteral:
-    case TokenKind::Identifier: {
-        std::string_view spelled = text(token);
-        if (spelled.size() > 40)
-            return std::string(spelled.substr(0, 40)) + "...";
-        return std::string(spelled);
-    }
+    case TokenKind::Identifier: return quoteSource(text(token));
     default: return "'" + std::string(describeKind(token.kind)) + "'";
     }
 }

@@ -42,6 +42,7 @@ private:
         bool branchReturns = false;     // the statements of the current branch so far end in a return
         bool allBranchesReturn = true;  // every finished branch of this if returned
         bool containsReturn = false;    // a return stands somewhere inside
+        bool hasExitwhen = false;       // a loop that an exitwhen of its own can leave
     };
 
     struct Local {
@@ -70,6 +71,7 @@ private:
         TypeId returns = builtin::Nothing;
         std::vector<Parameter> parameters;
         std::vector<Token> parameterTokens;
+        std::vector<Token> parameterTypeTokens;
     };
 
     // Tokens and lines (FileChecker.cpp)
@@ -108,6 +110,7 @@ private:
     bool claimGlobalName(const Token& name, std::string_view what);
     bool isReservedName(const Token& name);
     void undefinedType(const Token& name);
+    void reportTypeHiddenByVariable(const Token& typeToken, const Local& variable);
 
     // Function bodies (Statements.cpp)
     void functionLine();

@@ -12,8 +12,14 @@ struct GlobalsInitHazard {
 
 // Global initial values run while the map loads, before the game has set everything up.
 inline constexpr GlobalsInitHazard kGlobalsInitHazards[] = {
+    {"CreateLeaderboard", "crashes the game"},
+    {"CreateMultiboard", "crashes the game"},
+    {"CreateQuest", "crashes the game"},
     {"CreateRegion", "crashes the game when the game is saved"},
+    {"GetObjectName", "crashes the game"},
+    {"OrderId", "always gives 0 there"},
     {"OrderId2String", "always gives null there"},
+    {"UnitId2String", "always gives null there"},
 };
 
 inline std::string_view globalsInitHazard(std::string_view native)

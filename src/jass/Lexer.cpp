@@ -87,6 +87,13 @@ Token Lexer::next()
             }
             ++p_;
             return make(TokenKind::Slash, start, line, lineStart);
+        case 0xEF:
+            // A UTF-8 byte-order mark is whitespace to the game wherever it stands (joined files carry one).
+            if (p_[1] == '\xBB' && p_[2] == '\xBF') {
+                p_ += 3;
+                continue;
+            }
+            return lexUnknown(start);
         case '"': return lexString(start);
         case '\'': return lexRawcode(start);
         case '$': return lexNumber(start);
@@ -141,13 +148,22 @@ Token Lexer::next()
 
 void Lexer::skipComment()
 {
+    // The game ends a comment only at LF. A lone CR, which the editor shows as a line break, does not
+    // end it: the lines after it are hidden in the comment, so any code on them is reported.
     const char* start = p_;
+    const std::uint32_t commentLine = line_;
     p_ += 2;
     bool reported = false;
     for (;;) {
         const auto c = static_cast<unsigned char>(*p_);
-        if (isLineBreak(c) || (c == 0 && p_ == end_))
+        if (c == '\n' || (c == '\r' && p_[1] == '\n') || (c == 0 && p_ == end_))
             break;
+        if (c == '\r') {
+            ++p_;
+            startNewLine();
+            reportHiddenLine(commentLine);
+            continue;
+        }
         if (isForbiddenByte(c) && !reported) {
             report(p_, "Comments must not contain the " + describeByte(c) + ": the game stops reading there");
             reported = true;
@@ -155,9 +171,21 @@ void Lexer::skipComment()
         ++p_;
     }
     if (start[2] == '#') {
-        annotationLine_ = line_;
+        annotationLine_ = commentLine;
         annotationText_ = std::string_view(start + 3, static_cast<std::size_t>(p_ - start - 3));
     }
+}
+
+void Lexer::reportHiddenLine(std::uint32_t commentLine)
+{
+    const char* code = p_;
+    while (*code == ' ' || *code == '\t')
+        ++code;
+    const bool blank = isLineBreak(static_cast<unsigned char>(*code)) || (*code == 0 && code == end_);
+    if (blank || (code[0] == '/' && code[1] == '/'))
+        return;
+    report(code, "The line break before this line is a lone CR, which does not end the comment on line " +
+                     std::to_string(commentLine) + ": the game reads this line as part of that comment");
 }
 
 Token Lexer::lexWord(const char* start)
@@ -199,19 +227,22 @@ Token Lexer::lexNumber(const char* start)
                 badOctal = badOctal || *d > '7';
         }
     }
-    // A number runs straight into a letter, a digit or a second point: "1.2.3", "0xG", "12ab".
-    const char* clean = p_;
-    while (isWordChar(static_cast<unsigned char>(*p_)) || *p_ == '.')
-        ++p_;
-    const std::string spelled(start, static_cast<std::size_t>(p_ - start));
-    if (p_ != clean) {
-        report(start, "Malformed number " + spelled);
-        return make(TokenKind::Invalid, start, line_, lineStart_);
-    }
+    // The number ends where its digits end, as the game reads it: "0x00then" is 0x00 and then.
+    const std::string_view spelled(start, static_cast<std::size_t>(p_ - start));
     if (missingHexDigits)
-        report(start, "Hexadecimal number " + spelled + " has no digits");
+        report(start, "Hexadecimal number " + std::string(spelled) + " has no digits");
     else if (badOctal)
-        report(start, "Invalid digit in octal number " + spelled + " (a leading 0 means octal: digits 0 to 7)");
+        report(start, "Invalid digit in octal number " + std::string(spelled) + " (a leading 0 means octal: digits 0 to 7)");
+    return make(kind, start, line_, lineStart_);
+}
+
+Token Lexer::endAtFirstLine(TokenKind kind, const char* start, std::uint32_t startLine, const char* startLineStart)
+{
+    line_ = startLine;
+    lineStart_ = startLineStart;
+    p_ = start + 1;
+    while (!isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
+        ++p_;
     return make(kind, start, line_, lineStart_);
 }
 
@@ -242,12 +273,7 @@ Token Lexer::lexString(const char* start)
         if (c == 0 && p_ == end_) {
             diagnostics_.report(startLine, static_cast<std::uint32_t>(start - startLineStart + 1),
                                 "String is never closed: add \" at its end");
-            line_ = startLine;
-            lineStart_ = startLineStart;
-            p_ = start + 1;
-            while (!isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
-                ++p_;
-            return make(TokenKind::StringLiteral, start, line_, lineStart_);
+            return endAtFirstLine(TokenKind::StringLiteral, start, startLine, startLineStart);
         }
         ++length;
         if (c == '\\') {
@@ -283,33 +309,50 @@ Token Lexer::lexString(const char* start)
 
 Token Lexer::lexRawcode(const char* start)
 {
+    // A rawcode holds any byte but NUL, line breaks included: "'" LF "'" is the integer 10.
+    const std::uint32_t startLine = line_;
+    const char* startLineStart = lineStart_;
+    auto reportAtStart = [&](std::string message) {
+        diagnostics_.report(startLine, static_cast<std::uint32_t>(start - startLineStart + 1), std::move(message));
+    };
     ++p_;
     const char* content = p_;
-    while (*p_ != '\'' && !isLineBreak(static_cast<unsigned char>(*p_)) && p_ != end_)
+    const char* nul = nullptr;
+    std::uint32_t nulLine = 0;
+    std::uint32_t nulColumn = 0;
+    while (*p_ != '\'' && p_ != end_) {
+        const auto c = static_cast<unsigned char>(*p_);
         ++p_;
-    const std::string_view body(content, static_cast<std::size_t>(p_ - content));
-    if (*p_ != '\'') {
-        report(start, "Rawcode is not closed: add ' at its end");
-        return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
-    }
-    ++p_;
-    for (const char& ch : body) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (isForbiddenByte(c)) {
-            report(&ch, "Rawcodes must not contain the " + describeByte(c));
-            return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
+        if (c == '\r' && *p_ == '\n')
+            ++p_;
+        if (isLineBreak(c)) {
+            startNewLine();
+        } else if (c == 0 && !nul) {
+            nul = p_ - 1;
+            nulLine = line_;
+            nulColumn = static_cast<std::uint32_t>(nul - lineStart_ + 1);
         }
     }
+    const std::string_view body(content, static_cast<std::size_t>(p_ - content));
+    const bool closed = p_ != end_;
+    const bool crossesLines = line_ != startLine;
     const bool hasEscape = body.find('\\') != std::string_view::npos;
-    if (hasEscape) {
-        const bool singleEscape = body.size() == 2 && body[0] == '\\' &&
-                                  isEscapeLetter(static_cast<unsigned char>(body[1]));
-        if (!singleEscape)
-            report(start, "An escape sequence may stand in a rawcode only as its single character");
-    } else if (body.size() != 1 && body.size() != 4) {
-        report(start, "Rawcodes have 1 or 4 characters; this one has " + std::to_string(body.size()));
+    const bool singleEscape = body.size() == 2 && body[0] == '\\' && isEscapeLetter(static_cast<unsigned char>(body[1]));
+    const bool wellFormed = hasEscape ? singleEscape : body.size() == 1 || body.size() == 4;
+    if (!closed || (crossesLines && !wellFormed)) {
+        // Most likely the closing ' was forgotten: say so once and read the rest of the line as code
+        // instead of letting the rawcode swallow the lines up to the next '.
+        reportAtStart("Rawcode is not closed: add ' at its end");
+        return endAtFirstLine(TokenKind::IntegerLiteral, start, startLine, startLineStart);
     }
-    return make(TokenKind::IntegerLiteral, start, line_, lineStart_);
+    ++p_;
+    if (nul)
+        diagnostics_.report(nulLine, nulColumn, "Rawcodes must not contain the " + describeByte(0));
+    else if (hasEscape && !singleEscape)
+        reportAtStart("An escape sequence may stand in a rawcode only as its single character");
+    else if (!wellFormed)
+        reportAtStart("Rawcodes have 1 or 4 characters; this one has " + std::to_string(body.size()));
+    return make(TokenKind::IntegerLiteral, start, startLine, startLineStart);
 }
 
 Token Lexer::lexUnknown(const char* start)

@@ -16,11 +16,11 @@ public:
     static constexpr std::uint32_t kMaxStringLength = 1023;
 
     // The text must be followed by a NUL byte (as std::string guarantees) and must stay alive while
-    // the names interned from it are used. A leading UTF-8 byte-order mark is skipped.
+    // the names interned from it are used. UTF-8 byte-order marks are whitespace.
     Lexer(std::string_view text, NameTable& names, Diagnostics& diagnostics);
 
     // The next token; at the end of the text it keeps returning End. Line breaks are LF, CR LF or
-    // a lone CR and come as Newline tokens; comments are skipped.
+    // a lone CR and come as Newline tokens; comments are skipped (a comment runs to the next LF).
     Token next();
 
     std::string_view text(const Token& token) const { return {begin_ + token.offset, token.length}; }
@@ -37,11 +37,14 @@ private:
     void startNewLine() { ++line_; lineStart_ = p_; }
     void report(const char* at, std::string message);
     void skipComment();
+    void reportHiddenLine(std::uint32_t commentLine);
     Token lexWord(const char* start);
     Token lexNumber(const char* start);
     Token lexString(const char* start);
     Token lexRawcode(const char* start);
     Token lexUnknown(const char* start);
+    // An unclosed literal: the token ends with its first line, and what follows is read as code again.
+    Token endAtFirstLine(TokenKind kind, const char* start, std::uint32_t startLine, const char* startLineStart);
 
     const char* begin_;
     const char* end_;

@@ -17,6 +17,12 @@ TypeId Scope::declareType(NameId name, TypeId parent, Origin origin)
     return id;
 }
 
+void Scope::nameType(NameId name, TypeId type)
+{
+    names[name].type = type;
+    suggester.noteDeclared(names, name);
+}
+
 FunctionId Scope::declareFunction(FunctionInfo info, std::span<const Parameter> parameterList)
 {
     info.firstParameter = static_cast<std::uint32_t>(parameters.size());

@@ -66,6 +66,8 @@ public:
     std::uint32_t nextStamp() { return ++stamp_; }
 
     TypeId declareType(NameId name, TypeId parent, Origin origin);
+    // Binds a second name to an existing type.
+    void nameType(NameId name, TypeId type);
     FunctionId declareFunction(FunctionInfo info, std::span<const Parameter> parameterList);
     GlobalId declareGlobal(GlobalInfo info);
     void noteLocal(NameId name) { suggester.noteDeclared(names, name); }

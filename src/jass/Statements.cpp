@@ -150,9 +150,6 @@ void FileChecker::parseLocal(const Token& start)
                                           : nameOf(name) + " is already declared in this function on line " +
                                                 std::to_string(earlier->line));
         fresh = false;
-    } else if (info.type != kNone) {
-        report(name, nameOf(name) + " is a type and cannot name a variable");
-        fresh = false;
     } else if (isReservedName(name)) {
         fresh = false;
     } else if (functionOptions_.shadow && info.global != kNone) {
@@ -369,8 +366,15 @@ void FileChecker::parseExitwhen()
 {
     const Token start = tok_;
     advance();
-    if (openLoops_ == 0)
+    if (openLoops_ == 0) {
         report(start, "exitwhen outside a loop");
+    } else {
+        // It leaves the innermost loop, also from inside an if.
+        auto loop = blocks_.rbegin();
+        while (loop->kind != BlockKind::Loop)
+            ++loop;
+        loop->hasExitwhen = true;
+    }
     if (atLineEnd()) {
         syntaxError(tok_, "Missing condition after exitwhen");
     } else {
@@ -478,7 +482,8 @@ void FileChecker::popBlock()
         returns = block.hasElse && block.allBranchesReturn && block.branchReturns;
     } else if (block.kind == BlockKind::Loop) {
         --openLoops_;
-        returns = block.containsReturn;
+        // A loop is a way out of the function only when nothing but a return leaves it.
+        returns = block.containsReturn && !block.hasExitwhen;
     }
     if (blocks_.empty())
         return;

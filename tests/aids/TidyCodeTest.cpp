@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "set s = \"\\\"x\" // \"not a string\n call B()\nendfunction\n",
                  "function F takes nothing returns nothing\n    call A(\"one  \n   two\t \n  three\")  \n"
                  "    set s = \"\\\"x\" // \"not a string\n    call B()\nendfunction\n"},
+        TidyCase{"RawcodesOverALineBreakStayAsTheyAre",
+                 "globals\nconstant integer NEWLINE = '\n'  \nconstant integer X = 1\nendglobals\n",
+                 "globals\n    constant integer NEWLINE = '\n'  \n    constant integer X = 1\nendglobals\n"},
         TidyCase{"RawcodesAndCommentsHoldNoStrings",
                  "function F takes nothing returns nothing\nset c = '\"'\n// say \"hi\ncall A()\nendfunction\n",
                  "function F takes nothing returns nothing\n    set c = '\"'\n    // say \"hi\n    call A()\n"

@@ -100,12 +100,19 @@ private:
 class ManualLauncher : public DriverLauncher {
 public:
     struct Run : DriverRun {
-        explicit Run(std::shared_ptr<bool> ended) : ended_(std::move(ended)) {}
+        Run(std::shared_ptr<bool> ended, int &terminations) : ended_(std::move(ended)), terminations_(terminations) {}
         bool hasEnded() const override { return *ended_; }
+        void terminate() override
+        {
+            ++terminations_;
+            *ended_ = true;
+        }
         std::shared_ptr<bool> ended_;
+        int &terminations_;
     };
 
     int starts = 0;
+    int terminations = 0;
     bool refuse = false;
     std::shared_ptr<bool> lastRunEnded = std::make_shared<bool>(false);
 
@@ -114,7 +121,7 @@ public:
         if (refuse) throw EDriverStartError("Cannot run Make.bat: refused");
         ++starts;
         lastRunEnded = std::make_shared<bool>(false);
-        return std::make_unique<Run>(lastRunEnded);
+        return std::make_unique<Run>(lastRunEnded, terminations);
     }
     void endDriver() { *lastRunEnded = true; }
 };

@@ -3,13 +3,17 @@
 
 #include "CheckTestSupport.h"
 
+#include "../support/ProcessGroups.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -48,6 +52,9 @@ std::vector<std::string> childProcesses()
     }
     return children;
 }
+
+using test::groupEnds;
+using test::liveMembersOfGroup;
 
 class DriverCycleTest : public ::testing::Test {
 protected:
@@ -188,6 +195,33 @@ TEST_F(DriverCycleTest, DriverThatEndsWithoutAReportFailsTheCheckTenSecondsLater
     EXPECT_FALSE(cycle->checkInProgress());
     EXPECT_FALSE(host.checkSyntaxEnabled);
     EXPECT_THAT(host.errorList, ElementsAre("Error with syntax check"));
+}
+
+TEST_F(DriverCycleTest, ADriverStillRunningAtItsTimeLimitIsEndedWithItsWholeProcessGroup)
+{
+    installDriver(test::kHangingDriverScript);
+    cycle->SyntaxCheck1Click();
+    ASSERT_TRUE(pollUntil([this] { return folder.read("group.txt").has_value(); }));
+    const std::string group = linesOf(*folder.read("group.txt")).at(0);
+    ASSERT_GE(liveMembersOfGroup(group).size(), 2u) << "the driver and its helper run";
+
+    clock->advance(TSyntaxCheckCycle::kDriverTimeLimit - 1ms);
+    cycle->CheckSyntaxTimer();
+    EXPECT_TRUE(cycle->checkInProgress());
+    clock->advance(1ms);
+    cycle->CheckSyntaxTimer();
+    EXPECT_FALSE(cycle->checkInProgress());
+    EXPECT_FALSE(host.checkSyntaxEnabled);
+    EXPECT_THAT(host.errorList, ElementsAre("Error with syntax check"));
+    EXPECT_TRUE(groupEnds(group)) << "still running: " << ::testing::PrintToString(liveMembersOfGroup(group));
+
+    // F6 works again: a new driver runs.
+    std::filesystem::remove(folder.file("group.txt"));
+    cycle->SyntaxCheck1Click();
+    ASSERT_TRUE(pollUntil([this] { return folder.read("group.txt").has_value(); }));
+    const std::string second = linesOf(*folder.read("group.txt")).at(0);
+    cycle.reset(); // the window closes while it runs
+    EXPECT_TRUE(groupEnds(second)) << "the driver outlived the editor";
 }
 
 TEST_F(DriverCycleTest, EndedDriversLeaveNoZombie)

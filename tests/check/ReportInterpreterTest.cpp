@@ -138,6 +138,25 @@ struct SelectionCase {
     int expected;
 };
 
+TEST(InterpretReport, ListsAtMostTheFirstHundredThousandLinesAndCountsTheRest)
+{
+    std::vector<std::string> lines = {"h1", "h2"};
+    for (std::size_t i = 1; i <= kListedLineLimit + 5; ++i) lines.push_back("input.j:" + std::to_string(i) + ": x");
+    lines.push_back("");
+    lines.push_back("Parse failed: many errors");
+    const InterpretedReport report = interpretReport(lines);
+    ASSERT_EQ(report.items.size(), kListedLineLimit + 2);
+    EXPECT_EQ(report.items[kListedLineLimit - 1], "Line 100000: x");
+    EXPECT_EQ(report.items[kListedLineLimit], "... 5 more lines not listed");
+    EXPECT_EQ(report.items.back(), "Syntax Check completed - 100005 errors");
+    ASSERT_EQ(report.errorLineNumbers.size(), kListedLineLimit + 5) << "every number read is kept";
+    EXPECT_EQ(report.errorLineNumbers.back(), 100005);
+
+    lines.resize(2 + kListedLineLimit);
+    const InterpretedReport exactly = interpretReport(lines);
+    ASSERT_EQ(exactly.items.size(), kListedLineLimit + 1) << "no note when nothing is left out";
+}
+
 TEST(SelectionAfterReplace, KeepsThePositionWhileItExists)
 {
     for (const SelectionCase c : {SelectionCase{4, 3, -1}, SelectionCase{0, 5, 0}, SelectionCase{-1, 5, -1},

@@ -2,6 +2,7 @@
 #include "check/SyntaxCheckCycle.h"
 
 #include "CheckTestSupport.h"
+#include "check/ReportInterpreter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -308,15 +309,150 @@ TEST_F(SyntaxCheckCycleTest, AReportWithinTheGracePeriodIsTaken)
     EXPECT_EQ(host.errorList.back(), "Syntax Check completed - 2 errors");
 }
 
-TEST_F(SyntaxCheckCycleTest, ADriverStillRunningIsWaitedForWithoutLimit)
+TEST_F(SyntaxCheckCycleTest, ADriverStillRunningIsWaitedForUpToItsTimeLimitThenEnded)
 {
+    checkWithReport(kWorkedExample);
     cycle->SyntaxCheck1Click();
-    for (int tick = 0; tick < 10; ++tick) {
-        clock->advance(1h);
+    const int replacementsBefore = host.listReplacements;
+    for (int tick = 0; tick < 29; ++tick) {
+        clock->advance(1s);
         cycle->CheckSyntaxTimer();
     }
+    clock->advance(999ms);
+    cycle->CheckSyntaxTimer();
     EXPECT_EQ(cycle->phase(), CheckPhase::Waiting);
-    EXPECT_EQ(host.listReplacements, 0);
+    EXPECT_EQ(host.listReplacements, replacementsBefore);
+    EXPECT_EQ(launcher->terminations, 0);
+
+    clock->advance(1ms);
+    cycle->CheckSyntaxTimer();
+    EXPECT_EQ(launcher->terminations, 1);
+    EXPECT_EQ(cycle->phase(), CheckPhase::Idle);
+    EXPECT_FALSE(host.checkSyntaxEnabled);
+    EXPECT_THAT(host.errorList, ElementsAre("Error with syntax check"));
+    EXPECT_THAT(cycle->errorLines().texts(), ElementsAre("4", "12")) << "like any failed check";
+
+    cycle->SyntaxCheck1Click();
+    EXPECT_EQ(launcher->starts, 3) << "the next request starts a check again";
+}
+
+TEST_F(SyntaxCheckCycleTest, AbandoningACheckEndsItsDriverAndLeavesTheListAlone)
+{
+    checkWithReport(kWorkedExample);
+    cycle->SyntaxCheck1Click();
+    const int replacementsBefore = host.listReplacements;
+    cycle->abandonCheck();
+    EXPECT_EQ(launcher->terminations, 1);
+    EXPECT_FALSE(cycle->checkInProgress());
+    EXPECT_FALSE(host.checkSyntaxEnabled);
+    EXPECT_EQ(host.listReplacements, replacementsBefore);
+
+    cycle->SyntaxCheck1Click();
+    const std::shared_ptr<bool> secondEnded = launcher->lastRunEnded;
+    cycle.reset(); // the window goes with a check running
+    EXPECT_TRUE(*secondEnded) << "its driver was ended";
+}
+
+TEST_F(SyntaxCheckCycleTest, AReplacedDocumentLosesTheOldListAndItsCheckWaitsForTheDroppedOne)
+{
+    checkWithReport(kWorkedExample);
+    host.editorText = "old text\n";
+    cycle->SyntaxCheck1Click();
+    const int repaintsBefore = host.repaints;
+
+    cycle->documentReplaced(); // Open read another file
+    EXPECT_TRUE(host.errorList.empty());
+    EXPECT_TRUE(cycle->errorLines().empty());
+    EXPECT_TRUE(cycle->reportLines().empty());
+    EXPECT_EQ(host.repaints, repaintsBefore + 1) << "the red lines go at once";
+
+    host.editorText = "new text\n";
+    cycle->SyntaxCheck1Click(); // the check Open asks for
+    cycle->Timer1Timer();
+    EXPECT_EQ(launcher->starts, 2) << "one driver at a time";
+    EXPECT_EQ(folder.read("input.j"), "old text\n");
+
+    folder.write("output.txt", kWorkedExample); // the old text's report
+    cycle->CheckSyntaxTimer();
+    EXPECT_TRUE(host.errorList.empty()) << "the old text's report is dropped";
+    EXPECT_TRUE(cycle->errorLines().empty());
+    EXPECT_EQ(launcher->starts, 3) << "the new text's check starts as soon as the old one ended";
+    EXPECT_EQ(folder.read("input.j"), "new text\n");
+    EXPECT_TRUE(cycle->checkInProgress());
+
+    finishWithReport("h1\nh2\ninput.j:1: new error\n");
+    EXPECT_THAT(host.errorList, ElementsAre("Line 1: new error", "Syntax Check completed - 1 errors"));
+}
+
+TEST_F(SyntaxCheckCycleTest, ADroppedCheckThatFailsIsNotShownAndTheWaitingCheckStarts)
+{
+    cycle->SyntaxCheck1Click();
+    cycle->documentReplaced();
+    cycle->SyntaxCheck1Click();
+    launcher->endDriver();
+    cycle->CheckSyntaxTimer();
+    clock->advance(TSyntaxCheckCycle::kReportGracePeriod);
+    cycle->CheckSyntaxTimer();
+    EXPECT_TRUE(host.errorList.empty()) << "the old text's failure is not the new text's";
+    EXPECT_EQ(launcher->starts, 2);
+    EXPECT_TRUE(cycle->checkInProgress());
+}
+
+TEST_F(SyntaxCheckCycleTest, NewWithoutACheckRunningClearsTheListAndStartsNothing)
+{
+    checkWithReport(kWorkedExample);
+    cycle->documentReplaced();
+    EXPECT_TRUE(host.errorList.empty());
+    EXPECT_TRUE(cycle->errorLines().empty());
+    EXPECT_EQ(launcher->starts, 1);
+    cycle->SyntaxCheck1Click();
+    EXPECT_EQ(launcher->starts, 2);
+}
+
+TEST_F(SyntaxCheckCycleTest, WithoutAProgramFolderNoCheckRunsAndTheListSaysSoOnce)
+{
+    TSyntaxCheckCycle lost("", host, std::make_unique<testing::ManualLauncher>(), std::make_unique<ManualClock>());
+    lost.SyntaxCheck1Click();
+    EXPECT_THAT(host.errorList, ElementsAre("The program folder cannot be found: no syntax check runs"));
+    EXPECT_FALSE(lost.checkInProgress());
+    EXPECT_FALSE(host.checkSyntaxEnabled);
+    lost.Timer1Timer();
+    lost.SyntaxCheck1Click();
+    EXPECT_EQ(host.listReplacements, 1);
+    EXPECT_FALSE(std::filesystem::exists("input.j")) << "nothing is written in the current folder";
+}
+
+TEST_F(SyntaxCheckCycleTest, ALinkAtTheInputFileIsReplacedNeverWrittenThrough)
+{
+    folder.write("precious.j", "the user's own file\n");
+    std::filesystem::create_symlink(folder.file("precious.j"), folder.file("input.j"));
+    host.editorText = "the editor's text\n";
+    cycle->SyntaxCheck1Click();
+    EXPECT_TRUE(cycle->checkInProgress());
+    EXPECT_EQ(folder.read("precious.j"), "the user's own file\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("input.j")));
+    EXPECT_EQ(folder.read("input.j"), "the editor's text\n");
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".input.j.")) << "temporary file left";
+}
+
+TEST_F(SyntaxCheckCycleTest, AHugeReportIsReadOnlyUpToItsLimit)
+{
+    cycle->SyntaxCheck1Click();
+    std::string report = "h1\nh2\n";
+    const std::string line = "input.j:7: " + std::string(90, 'e') + "\n";
+    while (report.size() < kReportReadLimit + 1000) report += line;
+    folder.write("output.txt", report);
+    cycle->CheckSyntaxTimer();
+    ASSERT_FALSE(cycle->checkInProgress());
+
+    const std::size_t wholeLines = (kReportReadLimit - 6) / line.size();
+    EXPECT_EQ(cycle->errorLines().numbers().size(), wholeLines) << "every whole line read, none cut in half";
+    ASSERT_EQ(host.errorList.size(), kListedLineLimit + 3);
+    EXPECT_EQ(host.errorList[kListedLineLimit], "... " + std::to_string(wholeLines - kListedLineLimit) +
+                                                     " more lines not listed");
+    EXPECT_EQ(host.errorList[kListedLineLimit + 1], kReportCutShortText);
+    EXPECT_EQ(host.errorList.back(), "Syntax Check completed - " + std::to_string(wholeLines) + " errors");
 }
 
 TEST_F(SyntaxCheckCycleTest, APollTickWithoutACheckDoesNothing)

@@ -23,20 +23,23 @@ std::string errorCount(std::uint64_t errors)
 
 void appendFileReport(std::string& out, const FileReport& report)
 {
+    // Each report is one line whatever a message or file name holds.
+    std::string name;
+    appendEscaped(name, report.name);
     for (const Diagnostic& error : report.errors) {
-        out += report.name;
+        out += name;
         out += ':';
         out += std::to_string(error.line);
         out += ':';
         out += std::to_string(error.column);
         out += ": ";
-        out += error.message;
+        appendEscaped(out, error.message);
         out += '\n';
     }
     if (report.errors.empty())
-        out += successLine(report.lines, report.name);
+        out += successLine(report.lines, name);
     else
-        out += report.name + " failed with " + errorCount(report.errors.size()) + "\n";
+        out += name + " failed with " + errorCount(report.errors.size()) + "\n";
 }
 
 void appendSummary(std::string& out, std::uint64_t totalLines, std::uint64_t totalErrors)

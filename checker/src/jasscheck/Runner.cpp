@@ -2,11 +2,15 @@
 #include "jasscheck/Runner.h"
 
 #include "jasscheck/Report.h"
+#include "jass/LibraryTable.h"
 #include "jass/Session.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace jass {
 
@@ -33,15 +37,35 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& rea
         reason = std::strerror(errno);
         return false;
     }
-    // Reserving the size first avoids regrowing the buffer for big scripts.
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0)
-            bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(file.get());
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) {
+        // A folder opens, but its "size" is no size to reserve.
+        reason = std::strerror(EISDIR);
+        return false;
     }
+    // Reserving the size first avoids regrowing the buffer for big scripts.
+    if (S_ISREG(status.st_mode) && status.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     return readWholeStream(file.get(), bytes, reason);
 }
+
+namespace {
+
+// The part names a library table reports as.
+std::string tablePartName(std::string_view part) { return std::string(part) + std::string(kTablePartSuffix); }
+
+// The index of the script: the last file or standard input. The inputs before it are the library it
+// is checked against; 0 (no library) when there is no such input.
+std::size_t scriptIndex(const std::vector<CommandLine::Input>& inputs)
+{
+    for (std::size_t i = inputs.size(); i-- > 0;) {
+        if (inputs[i].kind != CommandLine::Input::Kind::LibraryTable)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
 
 int runCommandLine(const CommandLine& commandLine, const std::function<void(std::string_view)>& write)
 {
@@ -56,14 +80,45 @@ int runCommandLine(const CommandLine& commandLine, const std::function<void(std:
         appendFileReport(out, report);
         write(out);
     };
-    for (const CommandLine::Input& input : commandLine.inputs) {
-        std::string bytes;
-        std::string reason;
+    // A library that cannot be read leaves one header line per library file, and the reason goes
+    // into the script's report, where the editor lists it; the script is not checked, as every
+    // library name in it would be reported as undeclared.
+    const std::size_t script = scriptIndex(commandLine.inputs);
+    std::string libraryFault;
+    auto headerLine = [&](const std::string& text) {
+        out.clear();
+        appendEscaped(out, text);
+        out += '\n';
+        write(out);
+    };
+    for (std::size_t i = 0; i < commandLine.inputs.size(); ++i) {
+        const CommandLine::Input& input = commandLine.inputs[i];
+        const bool isTable = input.kind == CommandLine::Input::Kind::LibraryTable;
         const bool fromStdin = input.kind == CommandLine::Input::Kind::StandardInput;
         const std::string name = fromStdin ? "<stdin>" : input.path;
+        const std::vector<std::string> parts =
+            isTable ? std::vector<std::string>{tablePartName(kCommonPartName), tablePartName(kBlizzardPartName)}
+                    : std::vector<std::string>{name};
+        if (!libraryFault.empty()) {
+            if (i == script) {
+                publish({name, 0, {{1, 1, libraryFault + ", so " + name + " was not checked"}}});
+            } else {
+                for (const std::string& part : parts)
+                    headerLine(part + " not read: the library before it cannot be read");
+            }
+            continue;
+        }
+        std::string bytes;
+        std::string reason;
         const bool read = fromStdin ? readWholeStream(stdin, bytes, reason) : readWholeFile(input.path, bytes, reason);
+        if (!read && i < script) {
+            libraryFault = "Cannot read the game's library (" + name + ": " + reason + ")";
+            for (const std::string& part : parts)
+                headerLine(part + " not read: " + reason);
+            continue;
+        }
         if (!read) {
-            if (input.kind == CommandLine::Input::Kind::LibraryTable) {
+            if (isTable) {
                 // Stand in for both library files, so the report keeps its two header lines.
                 publish(Session::unreadable(name, reason));
                 publish(Session::unreadable(name, reason));
@@ -72,7 +127,7 @@ int runCommandLine(const CommandLine& commandLine, const std::function<void(std:
             }
             continue;
         }
-        if (input.kind == CommandLine::Input::Kind::LibraryTable) {
+        if (isTable) {
             for (const FileReport& report : session.loadLibraryTable(std::move(bytes)))
                 publish(report);
         } else {

@@ -35,6 +35,7 @@ void DocumentCommands::newDocument()
     fileName_ = kUntitled;
     editor_.setModified(false);
     applyTitleRule();
+    tellDocumentReplaced();
 }
 
 void DocumentCommands::open()
@@ -61,6 +62,7 @@ void DocumentCommands::load(const std::string &path)
     fileName_ = path;
     editor_.setModified(false);
     applyTitleRule();
+    tellDocumentReplaced();
     hooks_.startSyntaxCheck();
 }
 
@@ -87,8 +89,10 @@ void DocumentCommands::saveAs()
 
 void DocumentCommands::saveThroughDialogAs(const std::string &path)
 {
+    // The document takes the new name only once the file holds its text: a failed write leaves
+    // the name, the captions and the flag as they were, and a later Save goes to the old file.
+    editor_.saveToFile(path);
     fileName_ = path;
-    editor_.saveToFile(fileName_);
     editor_.setModified(false);
     applyTitleRule();
 }
@@ -111,6 +115,12 @@ void DocumentCommands::copy()
 void DocumentCommands::paste()
 {
     editor_.execute(TSynEditorCommand::ecPaste);
+}
+
+void DocumentCommands::tellDocumentReplaced()
+{
+    if (hooks_.documentReplaced)
+        hooks_.documentReplaced();
 }
 
 void DocumentCommands::applyTitleRule()

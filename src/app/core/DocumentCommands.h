@@ -23,6 +23,8 @@ public:
         std::function<void(const std::string &windowCaption, const std::string &editorBarCaption)> showTitle;
         // Starts a syntax check and returns without waiting for its report.
         std::function<void()> startSyntaxCheck;
+        // Told when New or Open has replaced the text: what was found in the old text no longer applies.
+        std::function<void()> documentReplaced;
     };
 
     DocumentCommands(EditorModel &editor, Dialogs &dialogs, Hooks hooks);
@@ -57,8 +59,8 @@ public:
     void applyTitleRule();
 
 private:
-    // FileName := path, then the write; on failure FileName keeps the new path, the captions and
-    // the flag stay as they were.
+    void tellDocumentReplaced();
+    // The write, then FileName := path, the flag cleared and the title rule; on failure nothing changes.
     void saveThroughDialogAs(const std::string &path);
     // Steps 3 to 7 of Open: load, name, clear the flag, title, check.
     void load(const std::string &path);

@@ -104,7 +104,14 @@ LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &new
     const auto restyled = rescanAfterSplice(first, oldCount, newCount);
 
     const int common = std::min(oldCount, newCount);
-    if (common > 0) notify([&](EditorModelObserver &o) { o.linesChanged(first + 1, first + common); });
+    if (oldCount == 1 && newCount == 1) {
+        const std::string_view before = old.line(0);
+        const std::string_view after = lines_.line(first);
+        const auto unchanged = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
+        notify([&](EditorModelObserver &o) { o.lineTextChanged(first + 1, static_cast<int>(unchanged) + 1); });
+    } else if (common > 0) {
+        notify([&](EditorModelObserver &o) { o.linesChanged(first + 1, first + common); });
+    }
     if (delta > 0) notify([&](EditorModelObserver &o) { o.linesInserted(first + common + 1, delta); });
     if (delta < 0) notify([&](EditorModelObserver &o) { o.linesDeleted(first + common + 1, -delta); });
     if (restyled) notify([&](EditorModelObserver &o) { o.linesRestyled(restyled->first, restyled->second); });

@@ -265,9 +265,17 @@ void EditorModel::ensureCaretVisible()
     if (caret_.line < topLine_) setTopLine(caret_.line);
     else if (caret_.line > topLine_ + visibleLines_ - 1) setTopLine(caret_.line - visibleLines_ + 1);
     // The view scrolls by display columns, so a tab before the caret counts as the columns it shows.
+    // Sideways it jumps a quarter of the view past the caret, so typing at the edge scrolls once
+    // every few characters instead of at every one (never past the scroll range unless the caret needs it).
     const int shownColumn = displayColumnOf(line(caret_.line), caret_.column);
-    if (shownColumn < leftColumn_) setLeftColumn(shownColumn);
-    else if (shownColumn > leftColumn_ + visibleColumns_ - 1) setLeftColumn(shownColumn - visibleColumns_ + 1);
+    const int jump = visibleColumns_ / 4;
+    if (shownColumn < leftColumn_) {
+        setLeftColumn(shownColumn - jump);
+    } else if (shownColumn > leftColumn_ + visibleColumns_ - 1) {
+        const int justEnough = shownColumn - visibleColumns_ + 1;
+        const int lastLeftColumn = kMaxCaretColumn - visibleColumns_ + 1;
+        setLeftColumn(std::max(justEnough, std::min(justEnough + jump, lastLeftColumn)));
+    }
 }
 
 // ---- Observers ----

@@ -12,6 +12,10 @@ class EditorModelObserver {
 public:
     // The text of lines first..last (inclusive) changed; their number did not.
     virtual void linesChanged(int /*first*/, int /*last*/) {}
+    // The text of one line changed from byte column `fromColumn` on (from 1); what stands before it is
+    // as it was. Sent in place of linesChanged when an edit rewrote exactly one line, so a view can
+    // repaint only the changed part; by default it is reported as that line changing.
+    virtual void lineTextChanged(int line, int /*fromColumn*/) { linesChanged(line, line); }
     // count new lines now stand at line `at` onward; the lines that were there moved down.
     virtual void linesInserted(int /*at*/, int /*count*/) {}
     // count lines that stood at line `at` onward are gone; the lines after them moved up.

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/ReplaceFile.h"
 #include "platform/StringList.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qm {
@@ -61,12 +64,65 @@ ssize_t readSome(const FileDescriptor &fd, char *into, std::size_t size, const s
     }
 }
 
-mode_t creationMode()
+// The message's first line names the file, its second says why in the system's words.
+EFileError cannotCreate(const std::string &path, const std::string &reason)
 {
-    // umask can only be read by setting it; the program has one thread, so this is safe.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    return EFileError("Cannot create file " + path + ".\n" + reason);
+}
+
+EFileError cannotCreate(const std::string &path, int error)
+{
+    return cannotCreate(path, systemReason(error));
+}
+
+// Copies every extended attribute (ACLs among them) the old file has to the new one. An attribute
+// the new file's file system or the user's rights refuse is left out rather than failing the save.
+void copyExtendedAttributes(const std::string &from, int toFd)
+{
+    const ssize_t listSize = ::listxattr(from.c_str(), nullptr, 0);
+    if (listSize <= 0) return;
+    std::string names(static_cast<std::size_t>(listSize), '\0');
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    if (got <= 0) return;
+    names.resize(static_cast<std::size_t>(got));
+    for (std::size_t at = 0; at < names.size();) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        const ssize_t valueSize = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+        if (valueSize < 0) continue;
+        std::string value(static_cast<std::size_t>(valueSize), '\0');
+        const ssize_t valueGot = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+        if (valueGot < 0) continue;
+        ::fsetxattr(toFd, name.c_str(), value.data(), static_cast<std::size_t>(valueGot), 0);
+    }
+}
+
+// Room for `size` bytes in the open file: reserved on disk where the file system can, otherwise
+// judged from the free space the file system reports.
+bool reserveRoom(int fd, off_t currentSize, std::size_t size)
+{
+    if (static_cast<off_t>(size) <= currentSize) return true;
+    if (::fallocate(fd, 0, 0, static_cast<off_t>(size)) == 0) return true;
+    if (errno != EOPNOTSUPP) return false;
+    struct statvfs fsInfo {};
+    if (::fstatvfs(fd, &fsInfo) != 0) return false;
+    const auto freeBytes = static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_frsize;
+    if (freeBytes >= static_cast<unsigned long long>(size - static_cast<std::size_t>(currentSize))) return true;
+    errno = ENOSPC;
+    return false;
+}
+
+// Rewrites a hard-linked file in place, so every name of it sees the new text. The room for the
+// text is made first: a full disk fails before a byte of the file changes.
+void writeInPlace(const std::string &path, const std::string &target, const struct stat &existing,
+                  std::string_view bytes)
+{
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.valid()) throw cannotCreate(path, errno);
+    if (!reserveRoom(fd.get(), existing.st_size, bytes.size())) throw cannotCreate(path, errno);
+    if (!writeAll(fd.get(), bytes) || ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(fd.get()) != 0 || !fd.close())
+        throw cannotCreate(path, errno);
 }
 
 } // namespace
@@ -110,33 +166,42 @@ void readScriptFileInChunks(const std::string &path, std::size_t chunkBytes,
 
 void writeFileAtomically(const std::string &path, std::string_view bytes)
 {
-    const auto fail = [&] { return EFileError("Cannot create file " + path); };
-    if (path.empty()) throw fail();
+    const auto fail = [&](auto reason) { return cannotCreate(path, reason); };
+    if (path.empty()) throw EFileError("Cannot create file ");
     const auto resolved = resolveLinks(path);
-    if (!resolved) throw fail();
+    if (!resolved) throw fail(ELOOP);
     const std::string &target = *resolved;
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     // Only a plain file is replaced: renaming over a device or pipe would put a file in its place.
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) throw fail();
+    if (exists && S_ISDIR(existing.st_mode)) throw fail(EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) throw fail(std::string("Not a plain file"));
+    if (exists && ::access(target.c_str(), W_OK) != 0) throw fail(errno);
+    // A file with other names keeps them all: its own bytes are rewritten instead of replaced.
+    if (exists && existing.st_nlink > 1) {
+        writeInPlace(path, target, existing, bytes);
+        return;
+    }
     const mode_t mode = exists ? static_cast<mode_t>(existing.st_mode & 07777) : creationMode();
 
-    const fs::path targetPath(target);
-    const fs::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
-    FileDescriptor fd(::mkstemp(temp.data()));
-    if (!fd.valid()) throw fail();
+    const std::string folder = folderOf(target);
+    removeLeftoverTempFiles(folder, nameOf(target));
+    std::string temp = tempFilePattern(folder, nameOf(target));
+    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd.valid()) throw fail(errno);
 
     const auto abandon = [&] {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return fail();
+        return fail(error);
     };
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::fchmod(fd.get(), mode) != 0) throw abandon();
-    // Keeping the owner may be refused to an ordinary user; the file then belongs to the writer.
     if (exists) {
+        // Keeping the owner may be refused to an ordinary user; the file then belongs to the writer.
         const int ignored = ::fchown(fd.get(), existing.st_uid, existing.st_gid);
         (void)ignored;
+        copyExtendedAttributes(target, fd.get());
     }
     if (!fd.close()) throw abandon();
     if (::rename(temp.c_str(), target.c_str()) != 0) throw abandon();

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace qm {
@@ -197,6 +198,20 @@ void TSynEdit::updateLines(int first, int last)
     viewport()->update(0, (first - top) * lineHeight(), viewport()->width(), (last - first + 1) * lineHeight());
 }
 
+void TSynEdit::updateLineFrom(int line, int byteColumn)
+{
+    if (line < model_->topLine() || line > model_->topLine() + model_->visibleLineCount()) return;
+    // A change can recolour the word it touches (an identifier becoming a keyword, "/" becoming "//"),
+    // so the repaint starts at that word and the byte before it; what lies further left keeps its look.
+    const std::string_view text = model_->line(line);
+    auto column = static_cast<std::size_t>(std::clamp(byteColumn, 1, static_cast<int>(text.size()) + 1));
+    const auto inWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '.'; };
+    while (column > 1 && inWord(text[column - 2])) --column;
+    if (column > 1) --column;
+    const int x = std::max(textLeft(), pixelOf({line, static_cast<int>(column)}).x() - 1);
+    viewport()->update(x, (line - model_->topLine()) * lineHeight(), viewport()->width() - x, lineHeight());
+}
+
 void TSynEdit::updateFromLine(int first)
 {
     updateLines(first, model_->topLine() + model_->visibleLineCount());
@@ -219,6 +234,12 @@ void TSynEdit::restartCaretBlink()
 void TSynEdit::linesChanged(int first, int last)
 {
     updateLines(first, last);
+    emit textChanged();
+}
+
+void TSynEdit::lineTextChanged(int line, int fromColumn)
+{
+    updateLineFrom(line, fromColumn);
     emit textChanged();
 }
 

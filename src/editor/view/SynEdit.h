@@ -161,6 +161,7 @@ private:
 
     // EditorModelObserver
     void linesChanged(int first, int last) override;
+    void lineTextChanged(int line, int fromColumn) override;
     void linesInserted(int at, int count) override;
     void linesDeleted(int at, int count) override;
     void linesRestyled(int first, int last) override;
@@ -179,6 +180,7 @@ private:
     bool updateGutterWidth();   // true when it changed
     void updateScrollBars();
     void updateLines(int first, int last);
+    void updateLineFrom(int line, int byteColumn);
     void updateFromLine(int first);
     void updateCaretCell(TextPos pos);
     void restartCaretBlink();

@@ -82,8 +82,11 @@ void TSynEdit::paintEvent(QPaintEvent *event)
     geometry.left = gutterWidth();
     geometry.right = right;
     geometry.originX = textLeft() - (model_->leftColumn() - 1) * charWidth();
-    geometry.firstColumn = model_->leftColumn() - 1;
-    geometry.lastColumn = geometry.firstColumn + std::max(0, right - textLeft()) / charWidth() + 2;
+    // Only the columns the exposed area covers, and one more on each side for a glyph's overhang.
+    const int shownFrom = std::max(0, area.left() - textLeft()) / charWidth();
+    const int shownTo = std::max(0, std::min(area.right(), right) - textLeft()) / charWidth();
+    geometry.firstColumn = model_->leftColumn() - 1 + std::max(0, shownFrom - 1);
+    geometry.lastColumn = model_->leftColumn() - 1 + shownTo + 2;
 
     std::optional<SelectionShape> selection;
     if (model_->hasSelection()) {

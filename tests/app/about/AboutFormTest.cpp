@@ -29,6 +29,9 @@ TEST(AboutFormTest, IsAFixedBoxWithTitleAndCloseButtonOnly)
     EXPECT_EQ(box.maximumSize(), QSize(258, 136));
     const Qt::WindowFlags flags = box.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    // Only customised hints reach the window manager as they are (which functions it may offer).
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
@@ -57,7 +60,7 @@ TEST(AboutFormTest, ControlsStandAtTheirPlacesWithTheirFontsAndColours)
         QColor color;
     };
     for (const Expected &e : {Expected{box.Label1, {96, 16}, "Quillmere 0.3", 16, true, toQColor(clWindowText)},
-                              Expected{box.Label3, {96, 44}, "Using modified SynEdit controls.", 11, false,
+                              Expected{box.Label3, {96, 44}, "Built with Qt.", 11, false,
                                        QColor(0x46, 0x46, 0x46)},
                               Expected{box.Label2, {96, 66}, box.Label2->text(), 11, true, QColor(128, 128, 128)}}) {
         SCOPED_TRACE(e.text.toStdString());
@@ -151,6 +154,21 @@ TEST(AboutFormModalTest, OkEndsTheModalRunWithTheCancelResult)
     EXPECT_EQ(runModal(box, [&] { QTest::mouseClick(box.Button1, Qt::LeftButton); }), QDialog::Rejected);
     // The same box shows again.
     EXPECT_EQ(runModal(box, [&] { box.Button1->click(); }), QDialog::Rejected);
+}
+
+TEST(AboutFormModalTest, AMinimisedBoxComesBackInsteadOfLeavingTheOwnerBlocked)
+{
+    QWidget owner;
+    owner.show();
+    TAboutForm box(&owner);
+    bool restored = false;
+    runModal(box, [&] {
+        box.setWindowState(Qt::WindowMinimized); // as a window manager's minimise would
+        QTest::qWait(50);
+        restored = !(box.windowState() & Qt::WindowMinimized) && box.isVisible();
+        box.Button1->click();
+    });
+    EXPECT_TRUE(restored);
 }
 
 // An owner window at a chosen place, and a box owned by it.

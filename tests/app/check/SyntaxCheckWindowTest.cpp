@@ -4,6 +4,9 @@
 #include "app/ErrorListMenu.h"
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
+#include "app/ErrorList.h"
+
+#include "../../support/ProcessGroups.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +18,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+
+#include <functional>
 #include <sys/stat.h>
 
 namespace qm::test {
@@ -30,6 +35,21 @@ const QColor kErrorBackground(0xE4, 0xCD, 0xCD); // 13487588 as 0x00BBGGRR
 
 class SyntaxCheckWindowTest : public MainFormFixture {
 protected:
+    void writeDriverScript(const std::string &script)
+    {
+        const std::string path = folder.write("Make.bat", "#!/bin/sh\n" + script);
+        ::chmod(path.c_str(), 0755);
+    }
+    // Lets the window's timers run until the condition holds or ten seconds pass.
+    static bool waitUntil(const std::function<bool()> &done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        return done();
+    }
+
     // A driver that publishes the given report the way the shipped one does: aside, then renamed.
     void writeDriver(const std::string &report)
     {
@@ -52,7 +72,7 @@ protected:
     {
         QStringList items;
         for (int row = 0; row < form->errors->count(); ++row)
-            items << form->errors->item(row)->text();
+            items << form->errors->itemText(row);
         return items;
     }
 
@@ -64,6 +84,26 @@ protected:
         return image.pixelColor(form->Edit->textLeft() + 20 * form->Edit->charWidth(), y);
     }
 };
+
+// The folder is watched: a report renamed into place is taken without waiting for a poll tick (here
+// the poll is made an hour long, so only the watcher can bring the report in).
+TEST_F(SyntaxCheckWindowTest, AReportRenamedIntoPlaceIsTakenWithoutWaitingForThePoll)
+{
+    create();
+    writeDriver(kReport);
+    form->EditModel().loadFromBytes("function a takes nothing returns nothing\nset x = 1\nendfunction\n");
+    showAndActivate();
+    form->CheckSyntax->setInterval(3600 * 1000);
+
+    QTest::keyClick(form->Edit, Qt::Key_F6);
+    ASSERT_TRUE(form->CheckSyntax->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    while (form->ReportLines().empty() && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    EXPECT_EQ(form->ErrorLines().texts(), std::vector<std::string>{"2"});
+    EXPECT_FALSE(form->CheckSyntax->isActive());
+}
 
 TEST_F(SyntaxCheckWindowTest, F6RunsTheDriverAndShowsItsReport)
 {
@@ -115,7 +155,7 @@ TEST_F(SyntaxCheckWindowTest, DoubleClickOnAnErrorMovesTheCaretAndFocusesTheEdit
     form->EditModel().setCaret({3, 2});
 
     form->errors->setFocus();
-    const QRect first = form->errors->visualItemRect(form->errors->item(0));
+    const QRect first = form->errors->itemRect(0);
     QTest::mouseClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
 
@@ -136,7 +176,7 @@ TEST_F(SyntaxCheckWindowTest, DoubleClickScrollsAnErrorBelowTheViewIntoSight)
     ASSERT_TRUE(waitForErrorList());
     ASSERT_EQ(form->EditModel().topLine(), 1);
 
-    const QRect first = form->errors->visualItemRect(form->errors->item(0));
+    const QRect first = form->errors->itemRect(0);
     QTest::mouseClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(form->errors->viewport(), Qt::LeftButton, {}, first.center());
 
@@ -195,6 +235,87 @@ TEST_F(SyntaxCheckWindowTest, ErrorListMenuCopiesTheClickedLineOrEveryLineWithTh
 
     menu.copyAllAction()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Line 2:5: Undeclared variable x\nSyntax Check completed - 1 errors\n");
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(SyntaxCheckWindowTest, ClosingTheWindowEndsARunningDriverAndEverythingItStarted)
+{
+    create();
+    // A driver that never ends, with a helper of its own; it leaves its process group number.
+    ::chmod(folder.write("Make.bat", kHangingDriverScript).c_str(), 0755);
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitUntil([&] { return !TempFolder::read(folder.file("group.txt")).empty(); }));
+    std::string group = TempFolder::read(folder.file("group.txt"));
+    group.pop_back();
+    ASSERT_FALSE(liveMembersOfGroup(group).empty());
+
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(groupEnds(group)) << "the driver outlived the window";
+}
+
+TEST_F(SyntaxCheckWindowTest, OpenDuringACheckShowsNoneOfTheOldTextsErrorsAndChecksTheNewText)
+{
+    create();
+    // The report names the first line of the text it was made from; the driver waits for a go.
+    writeDriverScript("first=$(head -n 1 input.j)\n"
+                      "i=0; while [ ! -e go ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
+                      "printf 'h1\\nh2\\ninput.j:1:1: %s\\n' \"$first\" > output.tmp && mv output.tmp output.txt\n");
+    folder.write("go", "");
+    form->EditModel().loadFromBytes("first old\n");
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitForErrorList());
+    EXPECT_EQ(errorItems(), (QStringList{"Line 1:1: first old", "Syntax Check completed - 1 errors"}));
+
+    std::filesystem::remove(folder.file("go"));
+    form->EditModel().loadFromBytes("second old\n");
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(form->CheckSyntax->isActive());
+    dialogs.openAnswers = {folder.write("new.j", "the new text\n")};
+    form->Open1->trigger();
+    EXPECT_EQ(form->errors->count(), 0) << "the old text's list goes at Open";
+    EXPECT_TRUE(form->ErrorLines().empty()) << "and its red lines with it";
+
+    folder.write("go", "");
+    ASSERT_TRUE(waitUntil([&] { return form->errors->count() > 0; }));
+    EXPECT_EQ(errorItems(), (QStringList{"Line 1:1: the new text", "Syntax Check completed - 1 errors"}));
+}
+
+TEST_F(SyntaxCheckWindowTest, AHundredThousandErrorsAreListedWithTheCountOfTheRest)
+{
+    create();
+    writeDriverScript("{ printf 'h1\\nh2\\n'; seq 1 100005 | sed 's/^/input.j:/; s/$/: e/'; } > output.tmp\n"
+                      "mv output.tmp output.txt\n");
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += "line\n";
+    form->EditModel().loadFromBytes(text);
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitForErrorList());
+
+    ASSERT_EQ(form->errors->count(), 100002);
+    EXPECT_EQ(form->errors->itemText(0), "Line 1: e");
+    EXPECT_EQ(form->errors->itemText(99999), "Line 100000: e");
+    EXPECT_EQ(form->errors->itemText(100000), "... 5 more lines not listed");
+    EXPECT_EQ(form->errors->itemText(100001), "Syntax Check completed - 100005 errors");
+    EXPECT_EQ(form->ErrorLines().numbers().size(), 100005u);
+
+    // The list still works as a list: its last lines come into view and a double-click jumps.
+    form->errors->scrollToBottom();
+    QTest::qWait(20);
+    EXPECT_TRUE(form->errors->viewport()->rect().intersects(form->errors->itemRect(100001)));
+    form->errors->scrollTo(form->errors->lines().index(9));
+    const QRect tenth = form->errors->itemRect(9);
+    QTest::mouseClick(form->errors->viewport(), Qt::LeftButton, {}, tenth.center());
+    QTest::mouseDClick(form->errors->viewport(), Qt::LeftButton, {}, tenth.center());
+    EXPECT_EQ(form->EditModel().caret(), (TextPos{10, 1}));
 }
 
 } // namespace

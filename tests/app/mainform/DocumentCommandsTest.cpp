@@ -2,6 +2,8 @@
 #include "FakeDialogs.h"
 #include "TempFolder.h"
 
+#include "../../support/FullDisk.h"
+
 #include "app/core/DocumentCommands.h"
 #include "editor/model/EditorModel.h"
 #include "platform/StringList.h"
@@ -52,7 +54,7 @@ protected:
                               {[this](const std::string &window, const std::string &bar) {
                                    titles.push_back({window, bar});
                                },
-                               [this] { ++checks; }}};
+                               [this] { ++checks; }, {}}};
 };
 
 // ---- Naming and the unsaved-changes question ----
@@ -60,7 +62,7 @@ protected:
 TEST_F(DocumentCommandsTest, StartsUntitledAndUnmodified)
 {
     DocumentCommands fresh(editor, dialogs, {[this](const std::string &w, const std::string &b) { titles.push_back({w, b}); },
-                                             [] {}});
+                                             [] {}, {}});
     EXPECT_EQ(fresh.fileName(), "") << "nameless until the set-up names it";
     fresh.nameUntitled();
     EXPECT_EQ(fresh.fileName(), "Untitled");
@@ -368,7 +370,7 @@ TEST_F(DocumentCommandsTest, SavingOverAnExistingFileReplacesIt)
     EXPECT_EQ(TempFolder::read(path), "short\r\n");
 }
 
-TEST_F(DocumentCommandsTest, AFailedSaveThroughTheDialogKeepsTheNewPathForTheNextSave)
+TEST_F(DocumentCommandsTest, AFailedSaveThroughTheDialogChangesNothing)
 {
     type("a");
     const std::string path = folder.file("later/doc.j");
@@ -377,18 +379,69 @@ TEST_F(DocumentCommandsTest, AFailedSaveThroughTheDialogKeepsTheNewPathForTheNex
         commands.save();
         FAIL() << "no error";
     } catch (const EFileError &error) {
-        EXPECT_STREQ(error.what(), ("Cannot create file " + path).c_str());
+        EXPECT_STREQ(error.what(), ("Cannot create file " + path + ".\nNo such file or directory").c_str());
     }
-    EXPECT_EQ(commands.fileName(), path);
-    EXPECT_TRUE(titles.empty()) << "captions still show the old name";
+    EXPECT_EQ(commands.fileName(), "Untitled");
+    EXPECT_TRUE(titles.empty());
     EXPECT_TRUE(editor.modified());
     EXPECT_EQ(checks, 0);
 
-    std::filesystem::create_directory(folder.file("later"));
+    const std::string chosen = folder.file("doc.j");
+    dialogs.saveAnswers = {chosen};
     commands.save();
-    EXPECT_EQ(dialogs.saveDialogs, 1) << "the later Save writes straight to the path";
-    EXPECT_EQ(TempFolder::read(path), "a\r\n");
+    EXPECT_EQ(dialogs.saveDialogs, 2) << "still untitled, the next Save asks for a name again";
+    EXPECT_EQ(TempFolder::read(chosen), "a\r\n");
+    EXPECT_EQ(commands.fileName(), chosen);
+}
+
+TEST_F(DocumentCommandsTest, SaveAsToAFullDiskLeavesTheDocumentWithItsOwnFile)
+{
+    const std::string original = folder.write("mine.j", "mine\n");
+    dialogs.openAnswers = {original};
+    commands.open();
+    titles.clear();
+    type("more ");
+
+    // The failing place: a full tmpfs where one can be mounted, else a folder that does not exist.
+    const test::FullDisk disk(folder.file("disk"));
+    std::string failing = folder.file("gone/other.j");
+    std::string reason = "No such file or directory";
+    if (disk.mounted()) {
+        failing = disk.file("other.j");
+        reason = "No space left on device";
+        disk.fill();
+    }
+    dialogs.saveAnswers = {failing};
+    try {
+        commands.saveAs();
+        FAIL() << "no error";
+    } catch (const EFileError &error) {
+        EXPECT_STREQ(error.what(), ("Cannot create file " + failing + ".\n" + reason).c_str());
+    }
+    EXPECT_EQ(commands.fileName(), original);
+    EXPECT_TRUE(titles.empty()) << "the captions keep the document's own name";
+    EXPECT_TRUE(editor.modified());
+
+    commands.save(); // Ctrl+S
+    EXPECT_EQ(TempFolder::read(original), "more mine\n");
+    EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_FALSE(editor.modified());
+}
+
+TEST_F(DocumentCommandsTest, NewAndOpenTellThatTheDocumentWasReplacedBeforeOpenChecks)
+{
+    std::vector<std::string> events;
+    DocumentCommands told(editor, dialogs,
+                          {[](const std::string &, const std::string &) {}, [&] { events.push_back("check"); },
+                           [&] { events.push_back("replaced"); }});
+    told.newDocument();
+    dialogs.openAnswers = {folder.write("o.j", "x\n")};
+    told.open();
+    dialogs.openAnswers = {folder.file("missing.j")};
+    EXPECT_THROW(told.open(), EFileError);
+    dialogs.saveAnswers = {std::nullopt};
+    told.saveAs(); // cancelled
+    EXPECT_EQ(events, (std::vector<std::string>{"replaced", "replaced", "check"}));
 }
 
 TEST_F(DocumentCommandsTest, AFailedDirectSaveChangesNothing)
@@ -410,14 +463,14 @@ TEST_F(DocumentCommandsTest, TheNamelessStateAsksWithoutANameAndCannotSaveDirect
 {
     EditorModel nameless;
     DocumentCommands failedStart(nameless, dialogs, {[this](const std::string &w, const std::string &b) { titles.push_back({w, b}); },
-                                                     [this] { ++checks; }});
+                                                     [this] { ++checks; }, {}});
     nameless.typeChar('a');
     dialogs.yesNoAnswers = {false};
     failedStart.newDocument();
     EXPECT_EQ(dialogs.questions.back(), "Do you want to save changes to ?");
     EXPECT_EQ(failedStart.fileName(), "Untitled") << "New leaves the nameless state";
 
-    DocumentCommands stillNameless(nameless, dialogs, {[](const std::string &, const std::string &) {}, [] {}});
+    DocumentCommands stillNameless(nameless, dialogs, {[](const std::string &, const std::string &) {}, [] {}, {}});
     nameless.typeChar('b');
     try {
         stillNameless.save();

@@ -7,7 +7,11 @@
 #include "app/QuillmereApplication.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -223,6 +227,44 @@ TEST(QtDialogsTest, FileDialogsShowAllFilesAndRememberTheNameLastChosen)
     choose("", filters, preselected, mode, confirmsOverwrite);
     EXPECT_EQ(dialogs.chooseFileToSave(), std::nullopt);
     EXPECT_EQ(preselected, QStringList{QString::fromStdString(target)}) << "each dialog keeps its own name";
+}
+
+TEST(QtDialogsTest, TheFileNameCompletionListClosesWithTheDialog)
+{
+    test::TempFolder folder;
+    folder.write("map-one.j", "x");
+    folder.write("map-two.j", "x");
+    QtDialogs dialogs;
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        QPointer<QAbstractItemView> popup;
+        answerModal<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->setDirectory(QString::fromStdString(folder.folder()));
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            ASSERT_NE(name->completer(), nullptr);
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("map"));
+            popup = name->completer()->popup();
+            // The folder's names arrive from the file system model's thread; the list opens once they have.
+            const bool shown = QTest::qWaitFor([&] {
+                if (!popup->isVisible())
+                    name->completer()->complete();
+                return popup->isVisible();
+            }, 5000);
+            EXPECT_TRUE(shown) << "the completion list is up";
+            if (accept) {
+                dialog->selectFile(QString::fromStdString(folder.file("map-one.j")));
+                static_cast<QDialog *>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        dialogs.chooseFileToSave();
+        ASSERT_FALSE(popup.isNull());
+        EXPECT_FALSE(popup->isVisible()) << "the completion list outlived its dialog";
+    }
 }
 
 } // namespace

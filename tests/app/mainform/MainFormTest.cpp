@@ -148,9 +148,9 @@ TEST_F(MainFormLayoutTest, ComponentsCarryTheirStoredSettings)
     EXPECT_EQ(form->Edit->PopupMenu(), form->PopupMenu1);
     EXPECT_EQ(form->Edit->highlighter(), form->SynGoodGeneralSyn1.get());
 
-    form->errors->addItem("Line 3: error");
+    form->errors->setLines({"Line 3: error"}, -1);
     EXPECT_EQ(form->fnc->visualItemRect(form->fnc->item(0)).height(), 13);
-    EXPECT_EQ(form->errors->visualItemRect(form->errors->item(0)).height(), 13);
+    EXPECT_EQ(form->errors->itemRect(0).height(), 13);
 }
 
 TEST_F(MainFormLayoutTest, TheWindowIsCentredWhenFirstShown)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qm {
 namespace {
 
@@ -205,7 +207,8 @@ TEST_F(PageCommands, MovingTheCaretScrollsJustEnoughToShowIt)
 }
 
 // The view shows tabs up to the next multiple of 8 and scrolls by the columns it shows, so the caret
-// is brought into view by its display column, not its byte column.
+// is brought into view by its display column, not its byte column; sideways it jumps a quarter of the
+// view (5 of 20 columns here) beyond what would just show the caret.
 TEST(CaretScrolling, ShowsTheCaretByItsDisplayColumn)
 {
     const struct {
@@ -216,13 +219,13 @@ TEST(CaretScrolling, ShowsTheCaretByItsDisplayColumn)
         int leftColumnAfter;
     } cases[] = {
         {"no tabs, in view", "abcdef", 1, 7, 1},
-        {"no tabs, past the right edge", std::string(40, 'a'), 1, 31, 12},
-        {"after four tabs", "\t\t\t\tx", 1, 6, 15},          // shown at column 34
+        {"no tabs, past the right edge", std::string(40, 'a'), 1, 31, 17},
+        {"after four tabs", "\t\t\t\tx", 1, 6, 20},          // shown at column 34
         {"on a tab inside the view", "\t\t\t\tx", 1, 3, 1},  // shown at column 17
         {"tab then text, just inside", "\tabcdefghijkl", 1, 13, 1}, // shown at column 20
-        {"tab then text, one past", "\tabcdefghijkl", 1, 14, 2},
-        {"left of the view, after a tab", "\t\tx", 30, 2, 9},
-        {"beyond the end of a tabbed line", "\t", 1, 20, 8},       // shown at column 27
+        {"tab then text, one past", "\tabcdefghijkl", 1, 14, 7},
+        {"left of the view, after a tab", "\t\tx", 30, 2, 4},
+        {"beyond the end of a tabbed line", "\t", 1, 20, 13},      // shown at column 27
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +247,26 @@ TEST(CaretScrolling, TypingATabInFrontOfTheCaretKeepsItInView)
     for (int i = 0; i < 3; ++i) model.replaceSelection("\t");
     // Three tabs and the caret after them: display column 25.
     EXPECT_EQ(model.caret(), (TextPos{1, 4}));
-    EXPECT_EQ(model.leftColumn(), 6);
+    EXPECT_EQ(model.leftColumn(), 11);
+}
+
+// Typing at the right edge scrolls once every quarter of the view, not at every character, and never
+// further than the caret's column limit allows.
+TEST(CaretScrolling, TypingAtTheRightEdgeScrollsInQuarterSteps)
+{
+    EditorModel model;
+    load(model, std::string(19, 'a') + "\n");
+    model.setVisibleColumnCount(20);
+    model.setCaret({1, 20});
+    std::vector<int> leftColumns;
+    for (int i = 0; i < 12; ++i) {
+        model.replaceSelection("x");
+        leftColumns.push_back(model.leftColumn());
+    }
+    EXPECT_EQ(leftColumns, (std::vector<int>{7, 7, 7, 7, 7, 7, 13, 13, 13, 13, 13, 13}));
+
+    model.setCaret({1, kMaxCaretColumn});
+    EXPECT_EQ(model.leftColumn(), kMaxCaretColumn - 20 + 1);
 }
 
 } // namespace

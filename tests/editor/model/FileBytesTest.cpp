@@ -3,12 +3,17 @@
 #include "editor/model/FileBytes.h"
 #include "platform/StringList.h"
 
+#include "../../support/FullDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace qm {
 namespace {
@@ -175,12 +180,22 @@ TEST_F(ScriptFiles, UnwritableTargetsFailWithTheMessageAndChangeNothing)
     fs::create_directories(dir / "dir.j");
     const std::string missingFolder = path("no/such/folder/x.j");
     ::mkfifo(path("pipe.j").c_str(), 0644);
-    for (const std::string &target : {missingFolder, path("dir.j"), std::string(), path("pipe.j")}) {
+    // The sentence naming the file comes first, the system's reason on a line of its own.
+    const struct {
+        std::string target;
+        std::string message;
+    } cases[] = {
+        {missingFolder, "Cannot create file " + missingFolder + ".\nNo such file or directory"},
+        {path("dir.j"), "Cannot create file " + path("dir.j") + ".\nIs a directory"},
+        {std::string(), "Cannot create file "},
+        {path("pipe.j"), "Cannot create file " + path("pipe.j") + ".\nNot a plain file"},
+    };
+    for (const auto &c : cases) {
         try {
-            writeFileAtomically(target, "data\n");
-            FAIL() << "no error for " << target;
+            writeFileAtomically(c.target, "data\n");
+            FAIL() << "no error for " << c.target;
         } catch (const EFileError &e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + target);
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
     EXPECT_TRUE(fs::is_directory(dir / "dir.j"));
@@ -200,6 +215,95 @@ TEST_F(ScriptFiles, AReadOnlyFileOrFolderIsLeftAsItWas)
     ::chmod((dir / "locked").c_str(), 0555);
     EXPECT_THROW(writeFileAtomically(path("locked/w.j"), "data\n"), EFileError);
     EXPECT_EQ(read(path("locked/w.j")), "original\n");
+}
+
+TEST_F(ScriptFiles, AFullDiskFailsWithItsReasonAndLeavesTheFileAndNoTemporaryFile)
+{
+    const test::FullDisk disk(dir / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    const std::string target = disk.file("s.j");
+    write(target, "old\n");
+    disk.fill();
+    try {
+        writeFileAtomically(target, std::string(200'000, 'x'));
+        FAIL() << "no error on a full disk";
+    } catch (const EFileError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + target + ".\nNo space left on device");
+    }
+    EXPECT_EQ(read(target), "old\n");
+    for (const auto &entry : fs::directory_iterator(dir / "disk"))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".s.j.")) << entry.path();
+}
+
+TEST_F(ScriptFiles, LeftoversOfAnInterruptedSaveGoOnceTheyAreTenMinutesOld)
+{
+    // What a save killed before its rename leaves: a hidden full-size copy named after the target.
+    write(path("s.j"), "old\n");
+    const auto age = [&](const std::string &name, std::chrono::minutes minutes) {
+        write(path(name), "half a save");
+        fs::last_write_time(path(name), fs::file_time_type::clock::now() - minutes);
+    };
+    age(".s.j.Ab3xZ9", std::chrono::minutes(11));  // an old crash: removed
+    age(".s.j.Qw12er", std::chrono::minutes(1));   // another copy of the editor may be writing it: kept
+    age(".s.j.bak", std::chrono::minutes(60));     // not the temporary name pattern: kept
+    age(".t.j.Ab3xZ9", std::chrono::minutes(60));  // another file's leftover: kept
+    age(".s.j.Ab3xZ9x", std::chrono::minutes(60)); // one character too many: kept
+
+    writeFileAtomically(path("s.j"), "new\n");
+    EXPECT_EQ(read(path("s.j")), "new\n");
+    EXPECT_FALSE(fs::exists(path(".s.j.Ab3xZ9")));
+    for (const char *kept : {".s.j.Qw12er", ".s.j.bak", ".t.j.Ab3xZ9", ".s.j.Ab3xZ9x"})
+        EXPECT_TRUE(fs::exists(path(kept))) << kept;
+}
+
+TEST_F(ScriptFiles, ExtendedAttributesSurviveASave)
+{
+    write(path("s.j"), "old\n");
+    const std::string value = "kept across saves";
+    if (::setxattr(path("s.j").c_str(), "user.quillmere.note", value.data(), value.size(), 0) != 0)
+        GTEST_SKIP() << "this file system takes no user attributes: " << std::strerror(errno);
+    writeFileAtomically(path("s.j"), "new\n");
+    std::string got(64, '\0');
+    const ssize_t n = ::getxattr(path("s.j").c_str(), "user.quillmere.note", got.data(), got.size());
+    ASSERT_GE(n, 0) << "the attribute was dropped";
+    got.resize(static_cast<std::size_t>(n));
+    EXPECT_EQ(got, value);
+    EXPECT_EQ(read(path("s.j")), "new\n");
+}
+
+TEST_F(ScriptFiles, AHardLinkedFileIsRewrittenInPlaceAndKeepsItsLinks)
+{
+    write(path("a.j"), "the old text, longer than the new one\n");
+    fs::create_hard_link(path("a.j"), path("b.j"));
+    struct stat before {};
+    ::stat(path("a.j").c_str(), &before);
+
+    for (const std::string &text : {std::string("short\n"), std::string(100'000, 'g') + "\n"}) {
+        writeFileAtomically(path("a.j"), text);
+        EXPECT_EQ(read(path("b.j")), text) << "the other link sees the new text";
+        struct stat after {};
+        ::stat(path("a.j").c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+    }
+    EXPECT_EQ(entriesInDir(), 2u);
+}
+
+TEST_F(ScriptFiles, AHardLinkedFileOnAFullDiskIsLeftAsItWas)
+{
+    const test::FullDisk disk(dir / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    write(disk.file("a.j"), "old\n");
+    fs::create_hard_link(disk.file("a.j"), disk.file("b.j"));
+    disk.fill();
+    try {
+        writeFileAtomically(disk.file("a.j"), std::string(200'000, 'x'));
+        FAIL() << "no error on a full disk";
+    } catch (const EFileError &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + disk.file("a.j") + ".\nNo space left on device");
+    }
+    EXPECT_EQ(read(disk.file("b.j")), "old\n");
+    EXPECT_EQ(read(disk.file("a.j")), "old\n");
 }
 
 } // namespace

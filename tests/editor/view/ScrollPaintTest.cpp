@@ -1,4 +1,4 @@
-// Short scrolls move painted pixels instead of repainting: what ends up on screen must equal a full repaint.
+// Short scrolls move painted pixels and typing repaints only part of a line: what ends up on screen must equal a full repaint.
 #include "ViewTestSupport.h"
 
 #include <QScreen>
@@ -58,7 +58,7 @@ TEST(ScrollPaint, ScrolledPixelsMatchAFullRepaint)
     QTest::keyClick(&editor, Qt::Key_Backspace);
     expectScreenEqualsFullRepaint(editor, "joining the lines again");
 
-    // Typing past the right edge scrolls the text sideways a column at a time.
+    // Typing past the right edge scrolls the text sideways a quarter of the view at a time.
     editor.setCaretPos({bottom, 1});
     QTest::keyClick(&editor, Qt::Key_End);
     for (int i = 0; i < 60; ++i) QTest::keyClick(&editor, Qt::Key_X);
@@ -68,6 +68,31 @@ TEST(ScrollPaint, ScrolledPixelsMatchAFullRepaint)
     QTest::keyClick(&editor, Qt::Key_Up, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Up, Qt::ControlModifier);
     expectScreenEqualsFullRepaint(editor, "Ctrl+Up twice");
+}
+
+// A typed character repaints its line from the word it touches: the word can change its look
+// ("loca" becomes the keyword "local", "/" becomes a comment) and so can everything after it.
+TEST(TypingPaint, PartlyRepaintedLinesMatchAFullRepaint)
+{
+    ShownEditor shown("function f takes nothing returns nothing\n    loca\n    set x = a / b\nendfunction\n",
+                      QSize(500, 200));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.editor.get()));
+    TSynEdit &editor = *shown;
+    editor.setCaretPos({2, 9});
+    QTest::keyClick(&editor, Qt::Key_L);
+    expectScreenEqualsFullRepaint(editor, "an identifier becoming a keyword");
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    expectScreenEqualsFullRepaint(editor, "the keyword becoming an identifier again");
+
+    editor.setCaretPos({3, 16});
+    QTest::keyClicks(&editor, "/");
+    expectScreenEqualsFullRepaint(editor, "a slash becoming a comment");
+    editor.setCaretPos({3, 9});
+    QTest::keyClicks(&editor, "\"");
+    expectScreenEqualsFullRepaint(editor, "a quote opening a string to the end of the line");
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    expectScreenEqualsFullRepaint(editor, "deleting after the caret");
 }
 
 } // namespace
