@@ -79,6 +79,22 @@ def read_checker_program(results):
     return found, path
 
 
+def read_search(results):
+    """bench_search's lines: [(figure, wall ms, processor ms, grep -c ms, rest of the line)], and the file's path."""
+    path = os.path.join(results, "bench_search.txt")
+    if not os.path.exists(path):
+        return None
+    pattern = re.compile(r"^(.+?)\s+([\d.]+) ms \(processor\s+([\d.]+) ms\)\s+grep -c\s+([\d.]+) ms\s+ratio\s+\S+x(.*)$")
+    found = []
+    with open(path, errors="replace") as f:
+        for line in f:
+            match = pattern.match(line.rstrip())
+            if match:
+                name, wall, cpu, grep, rest = match.groups()
+                found.append((name, float(wall), float(cpu), float(grep), rest.strip()))
+    return found, path
+
+
 # ---- Picking figures ----
 
 def time_ms(run):
@@ -250,6 +266,35 @@ def model_rows(benchmarks):
     return rows or [("Editor model", "all figures", "not measured", "", "", "")]
 
 
+def search_rows(search):
+    """Find, count and Replace All on the 1M-line script, in processor time (grep -c's too), with their goals."""
+    if not search or not search[0]:
+        return [("Search", "all figures", "not measured", "", "", "")]
+    rows = []
+    goals = (("find the one match at the end, ignoring case", 20, "within 20 ms"),
+             ("count", 60, "within 60 ms, no slice over 16 ms"),
+             ("Replace All", 300, "within 300 ms, memory within 2× the file"),
+             ("undo of that Replace All", None, ""))
+    for prefix, limit, goal_text in goals:
+        entry = next((e for e in search[0] if e[0].startswith(prefix)), None)
+        if entry is None:
+            continue
+        name, wall, cpu, grep, rest = entry
+        met = None if limit is None else cpu <= limit
+        slice_match = re.search(r"longest slice [\d.]+ ms wall, ([\d.]+) ms processor", rest)
+        if slice_match and met is not None:
+            met = met and float(slice_match.group(1)) <= 16
+        memory_match = re.search(r"memory \+([\d.]+)x", rest)
+        if memory_match and met is not None:
+            met = met and float(memory_match.group(1)) <= 2
+        detail = "; ".join(part for part in rest.split(",") if part) if rest else ""
+        rows.append(("Search", "%s, 1M lines%s" % (name, " (%s)" % detail.strip() if detail else ""),
+                     "%s ms processor (%s ms wall)" % (significant(cpu), significant(wall)),
+                     "grep -c %s ms" % significant(grep), "%s× grep -c" % significant(cpu / grep, 2) if grep else "",
+                     goal(goal_text, met) if goal_text else ""))
+    return rows
+
+
 # ---- Writing ----
 
 def markdown_table(header, rows):
@@ -280,7 +325,7 @@ def machine_line(results):
                                                       source_of_run(results))
 
 
-def all_figures(benchmarks, view, program):
+def all_figures(benchmarks, view, program, search=None):
     parts = []
     for name, runs in sorted(benchmarks.items()):
         rows = []
@@ -302,6 +347,10 @@ def all_figures(benchmarks, view, program):
         _, path = program
         with open(path, errors="replace") as f:
             parts.append("### run-checker-bench.sh (the jasscheck program, best of three)\n\n```\n%s```" % f.read())
+    if search:
+        with open(search[1], errors="replace") as f:
+            parts.append("### bench_search (medians of five; processor and wall time, grep -c's processor time)\n\n"
+                         "```\n%s```" % f.read())
     return "\n\n".join(parts)
 
 
@@ -316,8 +365,9 @@ def main():
     benchmarks = read_google_benchmarks(args.results)
     view = read_view_table(args.results)
     program = read_checker_program(args.results)
+    search = read_search(args.results)
     headline = view_rows(view) + tokenizer_rows(benchmarks) + checker_rows(benchmarks, program) + \
-        model_rows(benchmarks)
+        model_rows(benchmarks) + search_rows(search)
 
     failed_path = os.path.join(args.results, "failed")
     failed = open(failed_path).read().split() if os.path.exists(failed_path) else []
@@ -334,7 +384,7 @@ def main():
 
     table = markdown_table(("Area", "Figure", "Quillmere", "Compared with", "Ratio", "Goal"), headline)
     text = "# Benchmark figures\n\n%s\n\n## Headline figures\n\n%s\n\n## Every figure\n\n%s\n" % (
-        "\n".join(notes), table, all_figures(benchmarks, view, program))
+        "\n".join(notes), table, all_figures(benchmarks, view, program, search))
     with open(args.out, "w") as f:
         f.write(text)
     if args.readme:

@@ -39,3 +39,18 @@ function(qm_add_child_folders)
     endif()
   endforeach()
 endfunction()
+
+# Runs every probe edit script (*.script) of a folder as a test named <prefix><name>, compared with <name>.expected.
+function(qm_add_probe_scripts prefix folder)
+  if(NOT TARGET quillmere-probe)
+    return()
+  endif()
+  file(GLOB scripts CONFIGURE_DEPENDS ${folder}/*.script)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME ${prefix}${name}
+             COMMAND ${CMAKE_COMMAND} -DPROBE=$<TARGET_FILE:quillmere-probe> -DSCRIPT=${script}
+                     -DEXPECTED=${folder}/${name}.expected
+                     -P ${PROJECT_SOURCE_DIR}/tests/editor/model/probe/RunProbeScript.cmake)
+  endforeach()
+endfunction()

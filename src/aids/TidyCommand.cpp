@@ -98,7 +98,7 @@ TidyOutcome tidyCode(EditorModel &editor, const LineTidier &tidier)
     };
     const TextPos newCaret = follow(caret);
     const TextPos newAnchor = editor.hasSelection() ? follow(anchor) : newCaret;
-    editor.rewriteLines(firstLine + from, written, newAnchor, newCaret);
+    editor.rewriteLinesAsIs(firstLine + from, written, newAnchor, newCaret);
     return TidyOutcome::Tidied;
 }
 

@@ -41,6 +41,8 @@ class TSyntaxCheckCycle;
 class TSynCompletionProposal;
 class TSynAutoComplete;
 class ErrorListMenu;
+class FindBar;
+struct TextPos;
 class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
@@ -70,6 +72,12 @@ public:
     QAction *Cut2 = nullptr;
     QAction *Copy2 = nullptr;
     QAction *Paste2 = nullptr;
+    // Find, replace and go to line, after the specified items.
+    QAction *Find1 = nullptr;
+    QAction *FindNext1 = nullptr;
+    QAction *FindPrevious1 = nullptr;
+    QAction *Replace1 = nullptr;
+    QAction *GotoLine1 = nullptr;
     QMenu *ools1 = nullptr;
     QAction *SyntaxCheck1 = nullptr;
     QAction *AutoSyntaxCheck1 = nullptr;
@@ -113,6 +121,8 @@ public:
     TPanel *Panel6 = nullptr;
     TPanelBar *PanelBar3 = nullptr;
     ErrorList *errors = nullptr;
+    // Under the editor, above the error pane; hidden until Find or Replace.
+    FindBar *findBar = nullptr;
 
     // ---- Timers ----
     QTimer *CheckSyntax = nullptr;
@@ -190,6 +200,17 @@ public:
     // Tools > Tidy Code: re-indents the selected lines, or all, as one undo step.
     void idyCode1Click();
 
+    // ---- Find, replace and go to line (MainFormFind.cpp) ----
+    void Find1Click();
+    void FindNext1Click();
+    void FindPrevious1Click();
+    void Replace1Click();
+    // Asks for a line ("120", "120:15" or an error item "Line 120:15: ...") and jumps there.
+    void GotoLine1Click();
+    // The jump of Go to Line: the caret to the position (kept inside the text), the line scrolled into
+    // view as an error jump scrolls it, and the editor focused.
+    void JumpToPosition(TextPos pos);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -216,6 +237,7 @@ private:
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
     void createMainMenu();
     void createEditorPopupMenu();
+    void createFindMenuItems();
     QAction *addMenuItem(QMenu *menu, const char *caption, TShortCut shortcut, void (TMainForm::*handler)());
     bool routeMenuShortcut(QObject *receiver, QEvent *event);
 

@@ -4,6 +4,7 @@
 #include "ErrorList.h"
 
 #include "ErrorGuard.h"
+#include "FindBar.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
 #include "controls/Panel.h"
@@ -208,6 +209,8 @@ void TMainForm::createEditorPane(QWidget *client)
     pane->addWidget(PanelBar1);
     Edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     pane->addWidget(Edit, 1);
+    findBar = new FindBar(*Edit, Panel2);
+    pane->addWidget(findBar);
     pane->addWidget(Splitter3);
     pane->addWidget(Panel5);
 }

@@ -55,6 +55,7 @@ void TMainForm::createMainMenu()
     Cut2 = addMenuItem(Edit1, "&Cut", scNone, &TMainForm::Cut1Click);
     Copy2 = addMenuItem(Edit1, "&Copy", scNone, &TMainForm::Copy1Click);
     Paste2 = addMenuItem(Edit1, "&Paste", scNone, &TMainForm::Paste1Click);
+    createFindMenuItems();
 
     ools1 = MainMenu1->addMenu(QStringLiteral("&Tools"));
     SyntaxCheck1 = addMenuItem(ools1, "&Syntax Check", kF6, &TMainForm::SyntaxCheck1Click);

@@ -7,8 +7,11 @@ namespace qm {
 
 ReportWatcher::ReportWatcher(const std::string &folder, QObject *parent) : QObject(parent)
 {
-    // The folder's name is bytes; decode it as the file system does, so any name round-trips.
-    watcher_.addPath(QFile::decodeName(QByteArray::fromStdString(folder)));
+    // The folder's name is bytes. A name Qt cannot decode without loss (not UTF-8) would watch some
+    // other path, so such a folder, like a missing one, is left to the poll alone.
+    const QByteArray bytes = QByteArray::fromStdString(folder);
+    const QString path = QFile::decodeName(bytes);
+    if (!bytes.isEmpty() && QFile::encodeName(path) == bytes) watcher_.addPath(path);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ReportWatcher::folderChanged);
 }
 

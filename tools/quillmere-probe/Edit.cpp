@@ -1,5 +1,6 @@
 // Probe subcommand "edit": runs a script of editor commands on a document model set up like the main window's editor.
 #include "EditScript.h"
+#include "EditSearch.h"
 #include "Escapes.h"
 #include "Subcommands.h"
 
@@ -24,7 +25,7 @@ constexpr std::string_view kUsage =
     "  load TEXT | type TEXT | key N | caret L C | select L1 C1 L2 C2 | replace TEXT\n"
     "  saved | new | visible N | copy | cut | paste | dump\n";
 
-void printUsage(std::ostream &out) { out << kUsage << EditAids::kUsage; }
+void printUsage(std::ostream &out) { out << kUsage << EditAids::kUsage << EditSearch::kUsage; }
 
 std::string textArgument(std::string_view rest)
 {
@@ -90,7 +91,7 @@ void typeAsKeys(EditorModel &model, std::string_view text)
     }
 }
 
-void runCommand(EditorModel &model, EditAids &aids, std::string_view command, std::string_view rest, std::ostream &out)
+void runCommand(EditorModel &model, EditAids &aids, EditSearch &search, std::string_view command, std::string_view rest, std::ostream &out)
 {
     if (command == "load") {
         model.loadFromBytes(textArgument(rest));
@@ -126,7 +127,7 @@ void runCommand(EditorModel &model, EditAids &aids, std::string_view command, st
     } else if (command == "dump") {
         requireNoArgument(command, rest);
         dump(model, out);
-    } else if (!aids.run(model, command, rest)) {
+    } else if (!aids.run(model, command, rest) && !search.run(model, command, rest, out)) {
         throw ScriptError{"unknown command '" + std::string(command) + "'"};
     }
 }
@@ -146,6 +147,7 @@ int runEdit(const Args &args)
     model.setHighlighter(highlighter.get());
     model.setClipboard(&clipboard);
     EditAids aids;
+    EditSearch search;
 
     const std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     std::string_view rest = script;
@@ -162,7 +164,7 @@ int runEdit(const Args &args)
         const std::string_view command = scriptLine.substr(0, space);
         const std::string_view argument = space == std::string_view::npos ? std::string_view() : scriptLine.substr(space + 1);
         try {
-            runCommand(model, aids, command, argument, std::cout);
+            runCommand(model, aids, search, command, argument, std::cout);
         } catch (const ScriptError &e) {
             std::cout.flush();
             std::cerr << "quillmere-probe edit: script line " << lineNumber << ": " << e.message << '\n';

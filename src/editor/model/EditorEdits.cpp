@@ -203,6 +203,12 @@ TextPos EditorModel::deleteSelection()
     return b;
 }
 
+void EditorModel::rewriteLines(int firstLine, int count, const LineBatch &lines)
+{
+    if (readOnly_) return;
+    replaceLines(firstLine - 1, count, lines);
+}
+
 // ---- Undo and redo ----
 
 void EditorModel::applySwaps(UndoStep &step, bool backwards)
@@ -279,7 +285,7 @@ void EditorModel::paste(const ClipboardText &content)
     moveCaretTo(end, end);
 }
 
-void EditorModel::rewriteLines(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd)
+void EditorModel::rewriteLinesAsIs(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd)
 {
     if (readOnly_ || firstLine < 1 || firstLine > lines_.count()) return;
     const int count = std::min(lines.count(), lines_.count() - firstLine + 1);

@@ -23,6 +23,14 @@ std::string_view EditorModel::line(int lineNumber) const
     return lines_.line(lineNumber - 1);
 }
 
+LineRun EditorModel::storedLinesAt(int lineNumber) const
+{
+    if (lineNumber < 1 || lineNumber > lines_.count()) return {lineNumber, {}, {}};
+    LineRun run = lines_.runAt(lineNumber - 1);
+    run.first += 1;
+    return run;
+}
+
 int EditorModel::storedScanState(int lineNumber) const
 {
     const int index = lineNumber - 1;

@@ -57,6 +57,9 @@ public:
     int lineStartState(int lineNumber);
     // Makes the stored states of lines 1..lineNumber valid.
     void scanThrough(int lineNumber);
+    // The lines stored together with a line of the document (its `first` is a line number from 1),
+    // for scans that read the whole text fast; empty outside the document. Valid until the next change.
+    LineRun storedLinesAt(int lineNumber) const;
 
     // ---- Caret and selection ----
     TextPos caret() const { return caret_; }
@@ -120,7 +123,12 @@ public:
     // caller rewrites text whose result it has checked as a whole), then selects anchor..caretEnd;
     // one undo step. Lines that come out the same are no change: when none differs, nothing is
     // recorded and the modified flag stays. Lines past the end are not added.
-    void rewriteLines(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd);
+    void rewriteLinesAsIs(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd);
+
+    // The edit gateway for bulk rewrites (Replace All): writes `lines` over `count` lines from line
+    // `firstLine` on, like every other change (trimmed, rescanned, recorded). Caret and selection stay
+    // as they are; wrap several writes in an undo group to make them one step. Nothing while read-only.
+    void rewriteLines(int firstLine, int count, const LineBatch &lines);
 
     // Commands run between the two form one undo step, like the parts of a single command (pairs
     // nest; the outermost records). For aids that edit through several commands, such as a template

@@ -53,8 +53,26 @@ void LineStore::setState(int index, int state)
 LineBatch LineStore::copy(int first, int count) const
 {
     LineBatch batch;
-    for (int i = 0; i < count; ++i) batch.append(line(first + i));
+    if (count <= 0) return batch;
+    // Block by block rather than locating every line: a bulk edit copies thousands of lines at a time.
+    auto [b, i] = locate(first);
+    batch.reserve(static_cast<std::size_t>(count), 0);
+    for (int n = 0; n < count; ++n) {
+        const Block &block = blocks_[b];
+        const std::uint32_t start = block.start(i);
+        batch.append(std::string_view(block.bytes).substr(start, block.ends[static_cast<std::size_t>(i)] - start));
+        if (++i == block.lineCount()) {
+            ++b;
+            i = 0;
+        }
+    }
     return batch;
+}
+
+LineRun LineStore::runAt(int index) const
+{
+    const std::size_t b = locate(index).first;
+    return {firstLine_[b], blocks_[b].bytes, blocks_[b].ends};
 }
 
 namespace {

@@ -4,11 +4,24 @@
 #include "LineBatch.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qm {
+
+// Lines stored side by side: their bytes back to back without breaks, and the end offset of each
+// line in those bytes. `first` is the index (or line number, as the owner counts) of the first one.
+// Lets a scan over the whole text (a search) read large pieces instead of one line at a time.
+struct LineRun {
+    int first = 0;
+    std::string_view bytes;
+    std::span<const std::uint32_t> ends;
+    int count() const { return static_cast<int>(ends.size()); }
+    std::size_t start(int i) const { return i == 0 ? 0 : ends[static_cast<std::size_t>(i) - 1]; }
+    std::string_view line(int i) const { return bytes.substr(start(i), ends[static_cast<std::size_t>(i)] - start(i)); }
+};
 
 // Lines are addressed by 0-based index here (the model converts from line numbers). Each line has
 // a stored scan state: the highlighter state at its start, or -1 while it has not been scanned.
@@ -30,6 +43,8 @@ public:
     // the lines that were there. The one primitive every text change goes through.
     LineBatch replace(int first, int oldCount, const LineBatch &lines);
     LineBatch copy(int first, int count) const;
+    // The run of lines stored together with line `index` (valid until the next change).
+    LineRun runAt(int index) const;
 
     // Replaces everything by the lines of a file's bytes: LF, CR LF and a CR alone each end a line,
     // a final break adds no line, zero bytes stay in their line. Returns whether a CR occurred.

@@ -77,9 +77,28 @@ void LinePainter::paint(QPainter &painter, const LineGeometry &geometry, const L
         const int width = std::min((segment.end - segment.begin) * cellWidth, geometry.right - x);
         painter.fillRect(x, geometry.top, width, cellHeight, segment.background);
     }
+    for (const MarkSpan &mark : line.marks) paintMark(painter, geometry, mark, line.selection);
     const int textEnd = static_cast<int>(line.text.size());
     for (const Segment &segment : segments_)
         if (segment.begin < textEnd) drawGlyphs(painter, geometry, line.text, segment);
+}
+
+void LinePainter::paintMark(QPainter &painter, const LineGeometry &geometry, const MarkSpan &mark, const SelectionSpan &selection)
+{
+    const auto fill = [&](int begin, int end) {
+        begin = std::max(begin, geometry.firstColumn);
+        end = std::min(end, geometry.lastColumn);
+        if (end <= begin) return;
+        const int x = geometry.originX + begin * glyphs_.cellWidth();
+        painter.fillRect(x, geometry.top, std::min((end - begin) * glyphs_.cellWidth(), geometry.right - x),
+                         glyphs_.cellHeight(), mark.background);
+    };
+    if (selection.empty() || selection.end <= mark.begin || selection.begin >= mark.end) {
+        fill(mark.begin, mark.end);
+        return;
+    }
+    fill(mark.begin, selection.begin);
+    fill(selection.end, mark.end);
 }
 
 void LinePainter::drawGlyphs(QPainter &painter, const LineGeometry &geometry, std::string_view text, const Segment &segment)

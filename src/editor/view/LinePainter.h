@@ -45,11 +45,20 @@ struct LineGeometry {
     int lastColumn = 0;
 };
 
+// A background of its own for display columns [begin, end) from 0, painted under the text but not
+// over the selection.
+struct MarkSpan {
+    int begin = 0;
+    int end = 0;
+    QColor background;
+};
+
 struct LineContent {
     std::string_view text; // the display text (tabs expanded)
     std::span<const LineToken> tokens;
     std::optional<SpecialColors> special;
     SelectionSpan selection;
+    std::span<const MarkSpan> marks = {};
 };
 
 // Knows nothing of the widget: everything it paints comes in through its arguments.
@@ -69,6 +78,7 @@ private:
     };
     void buildSegments(const LineGeometry &geometry, const LineContent &line, const LinePalette &palette);
     void addSegment(int begin, int end, const QColor &foreground, const QColor &background, TFontStyles style);
+    void paintMark(QPainter &painter, const LineGeometry &geometry, const MarkSpan &mark, const SelectionSpan &selection);
     void drawGlyphs(QPainter &painter, const LineGeometry &geometry, std::string_view text, const Segment &segment);
 
     const EditorGlyphs &glyphs_;

@@ -201,6 +201,11 @@ void TSynEdit::updateLines(int first, int last)
 void TSynEdit::updateLineFrom(int line, int byteColumn)
 {
     if (line < model_->topLine() || line > model_->topLine() + model_->visibleLineCount()) return;
+    // Line marks (search matches) can begin anywhere left of the change: the whole line then.
+    if (OnLineMarks) {
+        updateLines(line, line);
+        return;
+    }
     // A change can recolour the word it touches (an identifier becoming a keyword, "/" becoming "//"),
     // so the repaint starts at that word and the byte before it; what lies further left keeps its look.
     const std::string_view text = model_->line(line);

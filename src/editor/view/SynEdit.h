@@ -63,6 +63,18 @@ public:
     // Called once for every painted line at every paint, with the line number from 1.
     TSpecialLineColorsEvent OnSpecialLineColors;
 
+    // Backgrounds of their own for parts of a painted line (the matches of a search, for example):
+    // bytes [begin, end) from 0 of the line. They go under the text and never over the selection.
+    struct LineMark {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        TColor background = clNone;
+    };
+    // Called for every painted line with the line number from 1, its bytes and an empty list to fill.
+    // Set it only while there are marks to show: with it, an edit repaints its whole line.
+    using TLineMarksEvent = std::function<void(int line, std::string_view text, std::vector<LineMark> &marks)>;
+    TLineMarksEvent OnLineMarks;
+
     // ---- Key hooks (the completion components join here) ----
     // Key-down hooks see every key before the keystroke table; key-press hooks see the character of
     // a key the table did not take, before it is typed. Both run in the order they were joined.
@@ -230,6 +242,8 @@ private:
     // Reused while painting, so a paint allocates nothing per line.
     std::string displayText_;
     std::vector<LineToken> tokens_;
+    std::vector<LineMark> marks_;
+    std::vector<MarkSpan> markSpans_;
 
     // The top line and left column the pixels on screen were painted for.
     int shownTopLine_ = 1;

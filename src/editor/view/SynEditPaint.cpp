@@ -50,6 +50,17 @@ void TSynEdit::paintTextLine(QPainter &painter, int line, int top, const LineGeo
     rowGeometry.top = top;
     LineContent content{displayText_, tokens_, specialColorsOf(line, palette), {}};
     if (selection) content.selection = selectionSpanOnLine(*selection, line, bytes);
+    markSpans_.clear();
+    if (OnLineMarks) {
+        marks_.clear();
+        OnLineMarks(line, bytes, marks_);
+        for (const LineMark &mark : marks_) {
+            const int begin = displayColumnOf(bytes, static_cast<int>(mark.begin) + 1) - 1;
+            const int end = displayColumnOf(bytes, static_cast<int>(mark.end) + 1) - 1;
+            if (end > begin) markSpans_.push_back({begin, end, toQColor(mark.background)});
+        }
+        content.marks = markSpans_;
+    }
     linePainter_.paint(painter, rowGeometry, content, palette);
 }
 

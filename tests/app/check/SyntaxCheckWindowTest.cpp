@@ -2,6 +2,7 @@
 #include "MainFormFixture.h"
 
 #include "app/ErrorListMenu.h"
+#include "app/ReportWatcher.h"
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
 #include "app/ErrorList.h"
@@ -103,6 +104,18 @@ TEST_F(SyntaxCheckWindowTest, AReportRenamedIntoPlaceIsTakenWithoutWaitingForThe
         QTest::qWait(10);
     EXPECT_EQ(form->ErrorLines().texts(), std::vector<std::string>{"2"});
     EXPECT_FALSE(form->CheckSyntax->isActive());
+}
+
+// A folder whose name is not UTF-8 cannot be named to the watcher without loss: it is not watched
+// (the poll still finds its reports), and neither is a missing folder.
+TEST(ReportWatcherTest, WatchesOnlyAFolderItCanNameExactly)
+{
+    TempFolder folder;
+    EXPECT_TRUE(ReportWatcher(folder.folder()).watching());
+    const std::string latin1 = folder.folder() + "caf\xe9/";
+    ASSERT_EQ(::mkdir(latin1.c_str(), 0755), 0);
+    EXPECT_FALSE(ReportWatcher(latin1).watching());
+    EXPECT_FALSE(ReportWatcher("").watching());
 }
 
 TEST_F(SyntaxCheckWindowTest, F6RunsTheDriverAndShowsItsReport)

@@ -80,6 +80,9 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
 
     std::vector<std::pair<TShortCut, QAction *>> expectedShortcuts{
         {16463, form->Open1}, {16467, form->Save1}, {16507, form->Saveas1}, {32883, form->Quit1},
+        // Find, Find Next, Find Previous, Replace, Go to Line: after the specified items, no key reused.
+        {16454, form->Find1}, {114, form->FindNext1}, {8306, form->FindPrevious1}, {16456, form->Replace1},
+        {16455, form->GotoLine1},
         {117, form->SyntaxCheck1}, {119, form->idyCode1}};
     EXPECT_EQ(form->MenuShortcuts(), expectedShortcuts);
 }
@@ -95,7 +98,8 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsFourAfterASepara
     EXPECT_EQ(titles(form->MainMenu1), (std::vector<QString>{"&File", "&Edit", "&Tools", "&Help"}));
     EXPECT_EQ(form->File1->actions(),
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
-    EXPECT_EQ(form->Edit1->actions(), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
+    // The specified items come first; the find items after them are checked with the find bar.
+    EXPECT_EQ(form->Edit1->actions().mid(0, 3), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
     EXPECT_EQ(form->ools1->actions(), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
                                                         form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
     const QList<QAction *> tools = form->ools1->actions();

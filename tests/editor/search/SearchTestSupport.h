@@ -1,0 +1,43 @@
+// Helpers of the search tests: compiling a pattern that must compile, and a model loaded with text.
+#pragma once
+
+#include "editor/model/EditorModel.h"
+#include "editor/search/SearchPattern.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <variant>
+
+namespace qm::testing {
+
+inline SearchOptions flags(std::string_view letters)
+{
+    SearchOptions o;
+    for (char c : letters) {
+        if (c == 'c') o.matchCase = true;
+        if (c == 'w') o.wholeWord = true;
+        if (c == 'r') o.regex = true;
+    }
+    return o;
+}
+
+inline std::shared_ptr<const SearchPattern> mustCompile(std::string_view text, SearchOptions options)
+{
+    auto result = SearchPattern::compile(text, options);
+    if (auto *error = std::get_if<PatternError>(&result)) {
+        ADD_FAILURE() << "pattern '" << text << "' failed: " << error->message;
+        return nullptr;
+    }
+    return std::make_shared<const SearchPattern>(std::move(std::get<SearchPattern>(result)));
+}
+
+inline std::unique_ptr<EditorModel> modelWith(std::string_view text)
+{
+    auto model = std::make_unique<EditorModel>();
+    model->loadFromBytes(text);
+    return model;
+}
+
+} // namespace qm::testing
