@@ -1,6 +1,7 @@
 // Qt's boxes and dialogs with the program's titles, buttons, filters and options.
 #include "QtDialogs.h"
 
+#include "OpenFileDialog.h"
 #include "QuillmereApplication.h"
 #include "core/ErrorText.h"
 
@@ -74,12 +75,12 @@ bool QtDialogs::askYesNo(const std::string &question)
 
 QFileDialog *QtDialogs::makeFileDialog(bool forSaving)
 {
-    auto *dialog = new QFileDialog(owner_);
+    QFileDialog *dialog = forSaving ? new QFileDialog(owner_) : new OpenFileDialog(owner_);
     dialog->setNameFilter(kAllFilesFilter);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Opening needs an existing file; saving takes any name in an existing folder and replaces an
+    // Opening needs an existing file (or a folder map); saving takes any name in an existing folder and replaces an
     // existing file without a question.
     dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving)
@@ -93,9 +94,13 @@ std::optional<std::string> QtDialogs::runFileDialog(QFileDialog *dialog, QString
     dialog->selectFile(lastChosen);
     const int result = dialog->exec();
     closeCompletionPopups(*dialog);
-    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (result != QDialog::Accepted)
         return std::nullopt;
-    lastChosen = dialog->selectedFiles().constFirst();
+    const auto *opener = qobject_cast<OpenFileDialog *>(dialog);
+    const QString chosen = opener ? opener->chosenPath() : dialog->selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    lastChosen = chosen;
     return toBytes(lastChosen);
 }
 

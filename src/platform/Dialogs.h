@@ -16,8 +16,8 @@ public:
     // "&No"; Esc and closing the box answer No. True for Yes.
     virtual bool askYesNo(const std::string &question) = 0;
 
-    // The open-file dialog: an existing file, chosen as a full path; nothing when cancelled. The
-    // dialog opens with the name last chosen in it.
+    // The open-file dialog: an existing file, or a folder map (a folder holding a map's script),
+    // chosen as a full path; nothing when cancelled. The dialog opens with the name last chosen in it.
     virtual std::optional<std::string> chooseFileToOpen() = 0;
 
     // The save-file dialog: a full path, existing or not (an existing file is replaced without a

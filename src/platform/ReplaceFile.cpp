@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qm {
@@ -79,6 +80,27 @@ std::string nameOf(const std::string &path)
 std::string systemReason(int error)
 {
     return std::strerror(error);
+}
+
+// An attribute the new file's file system or the user's rights refuse is left out rather than failing the save.
+void copyExtendedAttributes(const std::string &from, int toFd)
+{
+    const ssize_t listSize = ::listxattr(from.c_str(), nullptr, 0);
+    if (listSize <= 0) return;
+    std::string names(static_cast<std::size_t>(listSize), '\0');
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    if (got <= 0) return;
+    names.resize(static_cast<std::size_t>(got));
+    for (std::size_t at = 0; at < names.size();) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        const ssize_t valueSize = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+        if (valueSize < 0) continue;
+        std::string value(static_cast<std::size_t>(valueSize), '\0');
+        const ssize_t valueGot = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+        if (valueGot < 0) continue;
+        ::fsetxattr(toFd, name.c_str(), value.data(), static_cast<std::size_t>(valueGot), 0);
+    }
 }
 
 } // namespace qm

@@ -21,6 +21,10 @@ std::string tempFilePattern(const std::string &folder, const std::string &name);
 void removeLeftoverTempFiles(const std::string &folder, const std::string &name,
                              std::chrono::seconds minAge = kLeftoverTempAge);
 
+// Copies every extended attribute (ACLs among them) the file at `from` has to the open file `toFd`,
+// so a replacement keeps them; whatever cannot be copied is left out.
+void copyExtendedAttributes(const std::string &from, int toFd);
+
 // The permission bits a newly created file gets under the process's umask.
 mode_t creationMode();
 

@@ -13,5 +13,7 @@ int runEdit(const Args &args);   // edit < script
 int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
 int runTidy(const Args &args);   // tidy < text
+int runMapRead(const Args &args);  // map-read MAP
+int runMapWrite(const Args &args); // map-write MAP < script
 
 } // namespace qm::probe

@@ -20,6 +20,8 @@ constexpr Subcommand kSubcommands[] = {
     {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
     {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
     {"tidy", qm::probe::runTidy, "tidy < FILE   the script as Tools > Tidy Code leaves it"},
+    {"map-read", qm::probe::runMapRead, "map-read MAP   print the script of a map (archive or folder)"},
+    {"map-write", qm::probe::runMapWrite, "map-write MAP < SCRIPT   save the script into the map; prints saved or the error"},
 };
 
 int usage()

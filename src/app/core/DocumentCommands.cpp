@@ -1,6 +1,7 @@
 // The document commands over the editor model.
 #include "DocumentCommands.h"
 
+#include "DocumentSource.h"
 #include "TitleRule.h"
 #include "editor/model/EditorModel.h"
 
@@ -14,6 +15,7 @@ DocumentCommands::DocumentCommands(EditorModel &editor, Dialogs &dialogs, Hooks 
 void DocumentCommands::nameUntitled()
 {
     fileName_ = kUntitled;
+    source_ = maps::plainScriptSource(fileName_);
     editor_.setModified(false);
     applyTitleRule();
 }
@@ -33,6 +35,7 @@ void DocumentCommands::newDocument()
         return;
     editor_.clear();
     fileName_ = kUntitled;
+    source_ = maps::plainScriptSource(fileName_);
     editor_.setModified(false);
     applyTitleRule();
     tellDocumentReplaced();
@@ -58,8 +61,8 @@ void DocumentCommands::openFile(const std::string &path)
 void DocumentCommands::load(const std::string &path)
 {
     // The model reads the whole file before it replaces anything, so a failure leaves the document as it was.
-    editor_.loadFromFile(path);
-    fileName_ = path;
+    source_ = loadDocument(editor_, path);
+    fileName_ = source_.path;
     editor_.setModified(false);
     applyTitleRule();
     tellDocumentReplaced();
@@ -69,7 +72,9 @@ void DocumentCommands::load(const std::string &path)
 bool DocumentCommands::save()
 {
     if (fileName_ != kUntitled) {
-        editor_.saveToFile(fileName_);
+        if (maps::changedOnDisk(source_) && !dialogs_.askYesNo(mapChangedQuestion(fileName_)))
+            return false;
+        storeDocument(editor_, source_);
         editor_.setModified(false);
         return true;
     }
@@ -89,9 +94,9 @@ void DocumentCommands::saveAs()
 
 void DocumentCommands::saveThroughDialogAs(const std::string &path)
 {
-    // The document takes the new name only once the file holds its text: a failed write leaves
-    // the name, the captions and the flag as they were, and a later Save goes to the old file.
-    editor_.saveToFile(path);
+    // The document takes the new name only once the file (or map) holds its text: a failed write
+    // leaves the name, the captions and the flag as they were, and a later Save goes to the old file.
+    source_ = storeDocumentAs(editor_, source_, path);
     fileName_ = path;
     editor_.setModified(false);
     applyTitleRule();

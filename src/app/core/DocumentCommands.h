@@ -1,6 +1,7 @@
 // The document commands: the three naming states, the unsaved-changes question, New, Open, Save, Save as, closing and the clipboard.
 #pragma once
 
+#include "maps/MapScript.h"
 #include "platform/Dialogs.h"
 
 #include <functional>
@@ -69,6 +70,8 @@ private:
     Dialogs &dialogs_;
     Hooks hooks_;
     std::string fileName_;
+    // Where the document's bytes come from and go to: the file FileName names, or a map's script.
+    maps::ScriptSource source_;
 };
 
 } // namespace qm

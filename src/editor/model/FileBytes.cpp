@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qm {
@@ -73,28 +72,6 @@ EFileError cannotCreate(const std::string &path, const std::string &reason)
 EFileError cannotCreate(const std::string &path, int error)
 {
     return cannotCreate(path, systemReason(error));
-}
-
-// Copies every extended attribute (ACLs among them) the old file has to the new one. An attribute
-// the new file's file system or the user's rights refuse is left out rather than failing the save.
-void copyExtendedAttributes(const std::string &from, int toFd)
-{
-    const ssize_t listSize = ::listxattr(from.c_str(), nullptr, 0);
-    if (listSize <= 0) return;
-    std::string names(static_cast<std::size_t>(listSize), '\0');
-    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
-    if (got <= 0) return;
-    names.resize(static_cast<std::size_t>(got));
-    for (std::size_t at = 0; at < names.size();) {
-        const std::string name = names.c_str() + at;
-        at += name.size() + 1;
-        const ssize_t valueSize = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
-        if (valueSize < 0) continue;
-        std::string value(static_cast<std::size_t>(valueSize), '\0');
-        const ssize_t valueGot = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
-        if (valueGot < 0) continue;
-        ::fsetxattr(toFd, name.c_str(), value.data(), static_cast<std::size_t>(valueGot), 0);
-    }
 }
 
 // Room for `size` bytes in the open file: reserved on disk where the file system can, otherwise

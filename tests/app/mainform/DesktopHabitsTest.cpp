@@ -7,6 +7,7 @@
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QListWidget>
@@ -100,7 +101,16 @@ TEST_F(DesktopHabitsTest, WhatCannotBeReadShowsTheUsualErrorAndChangesNothing)
         dialogs.errors.clear();
         dialogs.yesNoAnswers = {false};
         form->OpenFile(path);
-        EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot open file " + path});
+        // The error File > Open gives for the same path ("Cannot open file", or for a folder that is no
+        // folder map, "Cannot open map").
+        const std::vector<std::string> byPath = dialogs.errors;
+        dialogs.errors.clear();
+        dialogs.yesNoAnswers = {false};
+        dialogs.openAnswers = {path};
+        form->Open1->trigger();
+        EXPECT_EQ(byPath, dialogs.errors);
+        if (path != directory)
+            EXPECT_EQ(byPath, std::vector<std::string>{"Cannot open file " + path});
         EXPECT_EQ(lines(), Lines{"x"});
         EXPECT_EQ(title(), "Quillmere - Untitled");
         EXPECT_TRUE(document().modified());
@@ -140,7 +150,7 @@ TEST_F(DesktopHabitsTest, SeveralFilesOpenTheFirstAndNameTheRest)
     EXPECT_EQ(dialogs.messages[0], "Quillmere holds one script at a time, so only a.j was opened. Not opened: b.j, c.ai.");
 }
 
-TEST_F(DesktopHabitsTest, NonLocalUrlsAreIgnoredAndADirectoryGivesTheUsualError)
+TEST_F(DesktopHabitsTest, NonLocalUrlsAreIgnoredAndAFolderOrAPipeGivesTheUsualError)
 {
     document().loadFromBytes("keep\n");
     EXPECT_FALSE(dropOn(form->Edit->viewport(), {QUrl("https://example.org/map.j")}));
@@ -151,7 +161,14 @@ TEST_F(DesktopHabitsTest, NonLocalUrlsAreIgnoredAndADirectoryGivesTheUsualError)
     const std::string directory = folder.file("maps");
     ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
     EXPECT_TRUE(dropOn(form->Edit->viewport(), {fileUrl(directory)}));
-    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot open file " + directory});
+    ASSERT_EQ(dialogs.errors.size(), 1u); // a folder that holds no map script: the error File > Open gives
+    EXPECT_EQ(dialogs.errors[0].rfind("Cannot open map " + directory, 0), 0u) << dialogs.errors[0];
+    EXPECT_EQ(lines(), Lines{"keep"});
+    const std::string fifo = folder.file("pipe.j");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    dialogs.errors.clear();
+    EXPECT_TRUE(dropOn(form->Edit->viewport(), {fileUrl(fifo)}));
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"Cannot open file " + fifo});
     EXPECT_EQ(lines(), Lines{"keep"});
 }
 

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -227,6 +228,33 @@ TEST(QtDialogsTest, FileDialogsShowAllFilesAndRememberTheNameLastChosen)
     choose("", filters, preselected, mode, confirmsOverwrite);
     EXPECT_EQ(dialogs.chooseFileToSave(), std::nullopt);
     EXPECT_EQ(preselected, QStringList{QString::fromStdString(target)}) << "each dialog keeps its own name";
+}
+
+TEST(QtDialogsTest, TheOpenDialogTakesAFolderMapButGoesIntoAnyOtherFolder)
+{
+    test::TempFolder folder;
+    folder.write("war3map.j", "x"); // the test folder itself is a folder map
+    const std::string map = folder.folder().substr(0, folder.folder().size() - 1);
+    const std::string plainFolder = folder.file("sub");
+    std::filesystem::create_directory(plainFolder);
+    QtDialogs dialogs;
+    bool stayedOpen = false;
+    answerModal<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(QString::fromStdString(plainFolder));
+        static_cast<QDialog *>(dialog)->accept();
+        stayedOpen = dialog->isVisible() && dialog->directory().absolutePath() == QString::fromStdString(plainFolder);
+        dialog->selectFile(QString::fromStdString(map));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.chooseFileToOpen(), map);
+    EXPECT_TRUE(stayedOpen) << "an ordinary folder is entered, not chosen";
+
+    answerModal<QFileDialog>([&](QFileDialog *dialog) { // Open with nothing chosen inside the folder map
+        dialog->setDirectory(QString::fromStdString(map));
+        dialog->findChild<QLineEdit *>("fileNameEdit")->clear();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.chooseFileToOpen(), map);
 }
 
 TEST(QtDialogsTest, TheFileNameCompletionListClosesWithTheDialog)
