@@ -8,7 +8,8 @@ import os
 import platform
 import re
 
-VIEW_EDITORS = {"synedit": "Quillmere", "plain": "QPlainTextEdit", "qsci": "QScintilla"}
+VIEW_EDITORS = {"synedit": "Quillmere", "synedit-index": "Quillmere with its document index live",
+                "plain": "QPlainTextEdit", "qsci": "QScintilla"}
 
 
 def significant(value, digits=3):
@@ -168,6 +169,15 @@ def view_rows(view):
                      "%s ms" % significant(ours), compared(size, "mid key median", "ms"),
                      ratio_text(ours, base) + " than the faster other",
                      goal("under 1 ms and 2× faster than the faster other", met)))
+    largest = sizes[-1]
+    live = figure(largest, "mid key median", "synedit-index")
+    alone = figure(largest, "mid key median", "synedit")
+    if live is not None:
+        rows.append(("Editor view", "Keystroke with its repaint, median, middle of %s lines, while the document "
+                     "index builds" % format(largest, ","), "%s ms" % significant(live),
+                     "without the index %s ms" % significant(alone) if alone is not None else "",
+                     ratio_text(live, alone) + " than without" if alone else "",
+                     goal("no worse than without the index", live <= alone * 1.1 if alone else None)))
     middle = 100_000 if 100_000 in by else sizes[-1]
     ours = figure(middle, "page mean", "synedit")
     rows.append(("Editor view", "Page down with its paint, mean, %s lines" % format(middle, ","),
@@ -245,6 +255,26 @@ def checker_rows(benchmarks, program):
                 rows.append(("Checker", "jasscheck program, peak memory per line of the 1M-line script",
                              "%s bytes" % significant(per_line), "", "", goal("under 150 bytes", per_line < 150)))
     return rows or [("Checker", "all figures", "not measured", "", "", "")]
+
+
+def index_rows(benchmarks):
+    runs = benchmarks.get("bench_script_index", {})
+    if not runs:
+        return [("Script index", "all figures", "not measured", "", "", "")]
+    rows = []
+    for lines, limit in ((100_000, 30), (1_000_000, 400)):
+        build = time_ms(runs.get("BM_IndexBuild/%d" % lines))
+        snapshot = time_ms(runs.get("BM_Snapshot/%d" % lines))
+        if build is not None:
+            rows.append(("Script index", "Index of the generated %s-line script, on the worker thread" % format(lines, ","),
+                         "%s ms" % significant(build),
+                         "snapshot of the text on the user-interface thread %s ms" % significant(snapshot)
+                         if snapshot is not None else "", "", goal("at most %d ms" % limit, build <= limit)))
+    lookup = time_ms(runs.get("BM_NameLookup"))
+    if lookup is not None:
+        rows.append(("Script index", "Name lookup at the caret, 1M-line script", "%s µs" % significant(lookup * 1000),
+                     "", "", goal("at most 50 µs", lookup * 1000 <= 50)))
+    return rows
 
 
 def model_rows(benchmarks):
@@ -367,7 +397,7 @@ def main():
     program = read_checker_program(args.results)
     search = read_search(args.results)
     headline = view_rows(view) + tokenizer_rows(benchmarks) + checker_rows(benchmarks, program) + \
-        model_rows(benchmarks) + search_rows(search)
+        model_rows(benchmarks) + search_rows(search) + index_rows(benchmarks)
 
     failed_path = os.path.join(args.results, "failed")
     failed = open(failed_path).read().split() if os.path.exists(failed_path) else []

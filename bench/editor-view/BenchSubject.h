@@ -26,9 +26,12 @@ public:
     virtual void placeCaret(int line, int column) = 0;
     virtual int lineLength(int line) = 0;
     virtual int topLine() = 0;
+    // Called before each round of measured keystrokes.
+    virtual void beforeTyping() {}
 };
 
 std::unique_ptr<BenchSubject> makeSynEditSubject();
+std::unique_ptr<BenchSubject> makeIndexedSynEditSubject(); // with the document index live
 std::unique_ptr<BenchSubject> makePlainTextSubject();
 std::unique_ptr<BenchSubject> makeScintillaSubject();
 

@@ -2,7 +2,7 @@
 //
 // Without arguments it generates JASS documents of 10k, 100k and 1M lines, runs every editor on
 // every size in a process of its own (so memory figures do not mix) and prints a table. One run:
-//   bench_editor_view --run <synedit|plain|qsci> <file>
+//   bench_editor_view --run <synedit|synedit-index|plain|qsci> <file>
 // Options of the full run: --sizes 10000,100000  --editors synedit,qsci  --keep <folder>
 #include "BenchSubject.h"
 #include "common/JassTextGenerator.h"
@@ -124,6 +124,7 @@ void sendKey(QWidget *target, int key, const QString &text)
 std::unique_ptr<BenchSubject> makeSubject(const std::string &name)
 {
     if (name == "synedit") return makeSynEditSubject();
+    if (name == "synedit-index") return makeIndexedSynEditSubject();
     if (name == "plain") return makePlainTextSubject();
     if (name == "qsci") return makeScintillaSubject();
     return nullptr;
@@ -134,6 +135,7 @@ Figures typeAt(BenchSubject &subject, PaintCounter &counter, int line, int colum
 {
     subject.placeCaret(line, column);
     flushPaint();
+    subject.beforeTyping();
     Samples samples;
     for (int i = 0; i < kKeystrokes; ++i) {
         const int before = counter.paints;
@@ -248,7 +250,7 @@ int main(int argc, char **argv)
         return qm::bench::runOne(args[2].toStdString(), args[3].toStdString());
 
     std::vector<int> sizes{10000, 100000, 1000000};
-    std::vector<std::string> subjects{"synedit", "plain", "qsci"};
+    std::vector<std::string> subjects{"synedit", "synedit-index", "plain", "qsci"};
     QString keepIn;
     // Optional: --sizes 10000,100000, --editors synedit,qsci, --keep <folder> for the generated files
     for (int i = 1; i + 1 < args.size(); i += 2) {

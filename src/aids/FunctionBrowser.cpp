@@ -5,8 +5,6 @@
 
 namespace qm {
 
-namespace {
-
 // Only A-Z fold: bytes above 127 are letters of the system code page whose case the browser keeps.
 std::string lowerAscii(std::string_view text)
 {
@@ -15,8 +13,6 @@ std::string lowerAscii(std::string_view text)
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; });
     return lowered;
 }
-
-} // namespace
 
 std::string funcDatPath(std::string_view programFolder) { return std::string(programFolder) + "Func.dat"; }
 

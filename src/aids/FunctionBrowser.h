@@ -21,6 +21,9 @@ void loadFunctionList(TStringList &functionList, const std::string &path);
 // letters compared without case. The search text is used as it stands, spaces included.
 std::vector<std::string> filterFunctionList(const TStringList &functionList, std::string_view searchText);
 
+// The text with A-Z turned into a-z and every other byte as it is: how the searches compare names.
+std::string lowerAscii(std::string_view text);
+
 // What a double-click on an entry puts into the document: the selected text, then the call.
 std::string callInsertText(std::string_view selectedText, std::string_view entry);
 

@@ -1,10 +1,14 @@
 // The main window's set-up step, its document commands and the hooks the other parts fill.
 #include "MainForm.h"
 
+#include "DocumentIndexer.h"
 #include "ErrorGuard.h"
 #include "ErrorList.h"
 #include "ErrorListMenu.h"
+#include "HistoryFollower.h"
+#include "SearchRow.h"
 #include "aids/FunctionBrowser.h"
+#include "aids/NavigationHistory.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
 #include "SyntaxCheckHost.h"
@@ -30,10 +34,6 @@ namespace qm {
 
 namespace {
 
-// The search box keeps 56 pixels for the label on its left and 8 pixels of margin on its right.
-constexpr int kSearchBoxLeft = 56;
-constexpr int kSearchBoxRightMargin = 8;
-
 } // namespace
 
 TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *parent)
@@ -43,6 +43,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createSyntaxCheck();
     createCompletion();
     createDesktopIntegration();
+    createNavigation();
     document_ = std::make_unique<DocumentCommands>(
         EditModel(), dialogs_,
         DocumentCommands::Hooks{
@@ -72,8 +73,7 @@ void TMainForm::FormCreate()
 void TMainForm::Panel3Resize()
 {
     // A row narrower than the label and margin leaves no room for the box rather than a negative width.
-    const int width = std::max(0, Panel3->width() - kSearchBoxLeft - kSearchBoxRightMargin);
-    fncsearch->resize(width, fncsearch->height());
+    fncsearch->resize(searchrow::boxWidth(Panel3->width()), fncsearch->height());
 }
 
 void TMainForm::showTitle(const std::string &windowCaption, const std::string &editorBarCaption)

@@ -30,6 +30,7 @@ class QTreeWidget;
 namespace qm {
 
 class EditorModel;
+struct TextPos;
 class TNotebook;
 class TPanel;
 class TPanelBar;
@@ -41,8 +42,11 @@ class TSyntaxCheckCycle;
 class TSynCompletionProposal;
 class TSynAutoComplete;
 class ErrorListMenu;
+class DocumentIndexer;
+class NavigationHistory;
+class HistoryFollower;
+class OutlinePage;
 class FindBar;
-struct TextPos;
 class ReportWatcher;
 
 // The program's one window of work. Constructing it builds every component with its stored settings
@@ -86,6 +90,11 @@ public:
     QAction *idyCode1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *About1 = nullptr;
+    // Navigation, after the Edit menu's own items.
+    QAction *N3 = nullptr;
+    QAction *GoToDefinition1 = nullptr;
+    QAction *Back1 = nullptr;
+    QAction *Forward1 = nullptr;
 
     // ---- The editor's popup menu ----
     QMenu *PopupMenu1 = nullptr;
@@ -108,6 +117,7 @@ public:
     QLabel *Label1 = nullptr;
     QLineEdit *fncsearch = nullptr;
     QListWidget *fnc = nullptr;
+    OutlinePage *Outline = nullptr; // the page behind the bar's second caption
     TPanel *GUItoJass = nullptr;
     QTreeWidget *TreeView1 = nullptr;
     TSplitter *Splitter1 = nullptr;
@@ -200,6 +210,22 @@ public:
     // Tools > Tidy Code: re-indents the selected lines, or all, as one undo step.
     void idyCode1Click();
 
+    // ---- Navigation (MainFormNavigation.cpp) ----
+    // The document's index, rebuilt on a worker thread once typing pauses.
+    DocumentIndexer &Indexer() { return *indexer_; }
+    NavigationHistory &Navigation() { return *history_; }
+    // Every jump goes through here so Back can return: records the caret's place and the target,
+    // puts the caret on the target (scrolling just far enough to show it, as an error jump does) and
+    // gives the editor the focus.
+    void JumpTo(TextPos to);
+    // For a jump made elsewhere: records it without moving anything.
+    void RecordJump(TextPos from, TextPos to);
+    // F12 and Ctrl+click: a name the script declares leads to its declaration; a library name is
+    // named in a tooltip at the name; anything else moves nothing.
+    void GoToDefinitionAt(TextPos at);
+    void GoToDefinition1Click();
+    void Back1Click();
+    void Forward1Click();
     // ---- Find, replace and go to line (MainFormFind.cpp) ----
     void Find1Click();
     void FindNext1Click();
@@ -226,6 +252,8 @@ private:
     void createRightHandPane(QWidget *client);
     void createEditorPane(QWidget *client);
     void createTimers();
+    // The document index, the Outline page's updates and jumps, and the navigation history.
+    void createNavigation();
     // The completion aids over the JASS vocabulary, bound to the editor (MainFormAids.cpp).
     void createCompletion();
     // Building the syntax check on the window's timers, error list and editor (MainFormCheck.cpp).
@@ -253,6 +281,9 @@ private:
     std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
     std::unique_ptr<TErrorNavigation> errorNavigation_;
     std::unique_ptr<ErrorListMenu> errorListMenu_;
+    std::unique_ptr<NavigationHistory> history_;
+    std::unique_ptr<HistoryFollower> historyFollower_;
+    std::unique_ptr<DocumentIndexer> indexer_;
     ReportWatcher *reportWatcher_ = nullptr; // a child of the window
 };
 

@@ -5,6 +5,8 @@
 #include "SyntaxCheckHost.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
+#include "editor/model/EditorModel.h"
+#include "editor/model/TextPos.h"
 
 namespace qm {
 
@@ -58,7 +60,11 @@ void TMainForm::SyntaxErrorHighlight1Click()
 
 void TMainForm::errorsDblClick()
 {
+    // An error jump is a place to come back to with Back.
+    const TextPos from = EditModel().caret();
     errorNavigation_->errorsDblClick();
+    if (EditModel().caret() != from)
+        RecordJump(from, EditModel().caret());
 }
 
 void TMainForm::EditSpecialLineColors(int line, bool &Special, TColor &FG, TColor &BG)

@@ -56,8 +56,7 @@ void TMainForm::GotoLine1Click()
 
 void TMainForm::JumpToPosition(TextPos pos)
 {
-    Edit->setCaretPos(pos);
-    Edit->setFocus();
+    JumpTo(pos); // a place Alt+Left comes back from, like every jump
 }
 
 } // namespace qm

@@ -5,6 +5,8 @@
 
 #include "ErrorGuard.h"
 #include "FindBar.h"
+#include "OutlinePage.h"
+#include "SearchRow.h"
 #include "Splitter.h"
 #include "controls/Notebook.h"
 #include "controls/Panel.h"
@@ -35,7 +37,6 @@ constexpr int kClientHeight = 586;
 constexpr int kRightPaneWidth = 185;
 constexpr int kSplitterThickness = 5;
 constexpr int kPanelBarHeight = 20;
-constexpr int kSearchRowHeight = 41;
 constexpr int kErrorPaneHeight = 169;
 constexpr int kListItemHeight = 13;
 constexpr int kTreeIndent = 19;
@@ -143,16 +144,18 @@ void TMainForm::createRightHandPane(QWidget *client)
 
     Functions = plainPanel(nullptr);
     Panel3 = plainPanel(Functions);
-    Panel3->setFixedHeight(kSearchRowHeight);
+    Panel3->setFixedHeight(searchrow::kHeight);
     Label1 = new QLabel(QStringLiteral("Search:"), Panel3);
-    Label1->move(8, 12);
+    Label1->move(searchrow::kLabelLeft, searchrow::kLabelTop);
     Label1->adjustSize();
     fncsearch = new QLineEdit(Panel3);
-    fncsearch->setGeometry(56, 8, 121, 21);
+    fncsearch->setGeometry(searchrow::kBoxLeft, searchrow::kBoxTop, searchrow::kBoxWidth, searchrow::kBoxHeight);
     fnc = listBox(Functions);
     auto *functions = column(Functions);
     functions->addWidget(Panel3);
     functions->addWidget(fnc, 1);
+
+    Outline = new OutlinePage(nullptr);
 
     // No tab leads to this page and nothing else selects it; it is kept as the form defines it.
     GUItoJass = plainPanel(nullptr);
@@ -163,10 +166,12 @@ void TMainForm::createRightHandPane(QWidget *client)
     column(GUItoJass)->addWidget(TreeView1, 1);
 
     RightHand->AddPage("Functions", Functions);
+    RightHand->AddPage("Outline", Outline); // the bar's second caption switches to the second page
     RightHand->AddPage("GUI to Jass", GUItoJass);
 
     TStringList captions;
     captions.add("Functions");
+    captions.add("Outline");
     PanelBar2->SetCaptions(captions);
     PanelBar2->SetCaption("Functions");
     PanelBar2->SetNotebook(RightHand);

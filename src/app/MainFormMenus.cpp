@@ -22,6 +22,9 @@ constexpr TShortCut kCtrlF12 = shortcut(vk::F1 + 11, scCtrl); // 16507
 constexpr TShortCut kAltF4 = shortcut(vk::F4, scAlt);         // 32883
 constexpr TShortCut kF6 = shortcut(vk::F6);                   // 117
 constexpr TShortCut kF8 = shortcut(vk::F8);                   // 119
+constexpr TShortCut kF12 = shortcut(vk::F1 + 11);
+constexpr TShortCut kAltLeft = shortcut(vk::Left, scAlt);
+constexpr TShortCut kAltRight = shortcut(vk::Right, scAlt);
 
 } // namespace
 
@@ -56,6 +59,10 @@ void TMainForm::createMainMenu()
     Copy2 = addMenuItem(Edit1, "&Copy", scNone, &TMainForm::Copy1Click);
     Paste2 = addMenuItem(Edit1, "&Paste", scNone, &TMainForm::Paste1Click);
     createFindMenuItems();
+    N3 = Edit1->addSeparator();
+    GoToDefinition1 = addMenuItem(Edit1, "Go to &Definition", kF12, &TMainForm::GoToDefinition1Click);
+    Back1 = addMenuItem(Edit1, "&Back", kAltLeft, &TMainForm::Back1Click);
+    Forward1 = addMenuItem(Edit1, "&Forward", kAltRight, &TMainForm::Forward1Click);
 
     ools1 = MainMenu1->addMenu(QStringLiteral("&Tools"));
     SyntaxCheck1 = addMenuItem(ools1, "&Syntax Check", kF6, &TMainForm::SyntaxCheck1Click);

@@ -42,6 +42,9 @@ public:
 
     std::string_view name(TypeId type) const { return types_[type].name; }
     Origin origin(TypeId type) const { return types_[type].origin; }
+    TypeId parent(TypeId type) const { return types_[type].parent; }
+    // Ids run from 0 to count() - 1; the declared types follow builtin::Handle.
+    std::uint32_t count() const { return static_cast<std::uint32_t>(types_.size()); }
     bool isHandle(TypeId type) const { return type == builtin::Handle || type > builtin::Handle; }
     bool isNumeric(TypeId type) const { return type == builtin::Integer || type == builtin::Real; }
 

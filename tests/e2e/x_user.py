@@ -48,6 +48,12 @@ class XUser:
         self._run("xdotool", "click", "--repeat", str(count), "--delay", "60", "1")
         time.sleep(0.1)
 
+    def ctrl_click(self, x, y):
+        self._run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.05)
+        self._run("xdotool", "keydown", "ctrl", "click", "1", "keyup", "ctrl")
+        time.sleep(0.1)
+
     def key(self, *keys):
         self._run("xdotool", "key", "--delay", "40", *keys)
         time.sleep(0.1)

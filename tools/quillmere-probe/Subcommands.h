@@ -13,6 +13,8 @@ int runEdit(const Args &args);   // edit < script
 int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
 int runTidy(const Args &args);   // tidy < text
+int runOutline(const Args &args);    // outline < script
+int runDefinition(const Args &args); // definition LINE COLUMN < script
 int runMapRead(const Args &args);  // map-read MAP
 int runMapWrite(const Args &args); // map-write MAP < script
 

@@ -20,6 +20,9 @@ constexpr Subcommand kSubcommands[] = {
     {"report", qm::probe::runReport, "report FILE   interpret FILE as a checker report"},
     {"filter", qm::probe::runFilter, "filter TEXT   the function browser's entries for a search text"},
     {"tidy", qm::probe::runTidy, "tidy < FILE   the script as Tools > Tidy Code leaves it"},
+    {"outline", qm::probe::runOutline, "outline < FILE   one declaration a line: KIND NAME LINE COLUMN SIGNATURE"},
+    {"definition", qm::probe::runDefinition,
+     "definition LINE COLUMN < FILE   where the name there leads: LINE COLUMN, library NAME or none"},
     {"map-read", qm::probe::runMapRead, "map-read MAP   print the script of a map (archive or folder)"},
     {"map-write", qm::probe::runMapWrite, "map-write MAP < SCRIPT   save the script into the map; prints saved or the error"},
 };

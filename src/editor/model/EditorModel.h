@@ -161,6 +161,9 @@ public:
     void loadFromBytes(std::string_view bytes);
     // What a save writes: every line followed by the style's break.
     std::string saveToBytes() const;
+    // A copy of the lines to read on another thread while the document goes on changing: the blocks
+    // are copied whole, which costs far less than joining the text.
+    LineStore snapshotLines() const { return lines_; }
     // Reads a file and loads it as loadFromBytes does, `chunkBytes` at a time, so the file's bytes are
     // never held whole next to their lines; throws EFileError "Cannot open file <path>" and leaves
     // the model untouched when the file cannot be read.

@@ -62,6 +62,8 @@ public:
 
     // Called once for every painted line at every paint, with the line number from 1.
     TSpecialLineColorsEvent OnSpecialLineColors;
+    // A left click with Ctrl held outside the selection, once the caret stands where it fell.
+    std::function<void(TextPos at)> OnCtrlClick;
 
     // Backgrounds of their own for parts of a painted line (the matches of a search, for example):
     // bytes [begin, end) from 0 of the line. They go under the text and never over the selection.

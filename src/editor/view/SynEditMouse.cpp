@@ -52,6 +52,10 @@ void TSynEdit::mousePressEvent(QMouseEvent *event)
     model_->setCaret(pos);
     mouseAnchor_ = model_->caret();
     selectingWithMouse_ = true;
+    if ((event->modifiers() & Qt::ControlModifier) && OnCtrlClick) {
+        selectingWithMouse_ = false; // the click is a command, not the start of a selection
+        OnCtrlClick(model_->caret());
+    }
 }
 
 void TSynEdit::mouseMoveEvent(QMouseEvent *event)

@@ -174,6 +174,12 @@ TEST_F(SyntaxCheckWindowTest, DoubleClickOnAnErrorMovesTheCaretAndFocusesTheEdit
 
     EXPECT_EQ(form->EditModel().caret(), (TextPos{2, 1}));
     EXPECT_TRUE(form->Edit->hasFocus());
+
+    // The jump is a place Alt+Left comes back from, and Alt+Right goes to again.
+    QTest::keyClick(form->Edit, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(form->EditModel().caret(), (TextPos{3, 2}));
+    QTest::keyClick(form->Edit, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(form->EditModel().caret(), (TextPos{2, 1}));
 }
 
 TEST_F(SyntaxCheckWindowTest, DoubleClickScrollsAnErrorBelowTheViewIntoSight)

@@ -128,12 +128,12 @@ TEST_F(MainFormLayoutTest, ComponentsCarryTheirStoredSettings)
 {
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_EQ(form->Label1->text(), "Search:");
-    EXPECT_EQ(form->PanelBar2->Captions().items(), std::vector<std::string>{"Functions"});
+    EXPECT_EQ(form->PanelBar2->Captions().items(), (std::vector<std::string>{"Functions", "Outline"}));
     EXPECT_EQ(form->PanelBar2->Caption(), "Functions");
     EXPECT_EQ(form->PanelBar2->Selected(), 0);
     EXPECT_EQ(form->PanelBar2->Notebook(), form->RightHand);
     EXPECT_EQ(form->PanelBar3->Caption(), "Syntax Check");
-    EXPECT_EQ(form->RightHand->Pages(), (std::vector<std::string>{"Functions", "GUI to Jass"}));
+    EXPECT_EQ(form->RightHand->Pages(), (std::vector<std::string>{"Functions", "Outline", "GUI to Jass"}));
     EXPECT_EQ(form->RightHand->PageIndex(), 0);
     EXPECT_FALSE(form->TreeView1->isVisible()) << "the GUI to Jass page is never shown";
     EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);

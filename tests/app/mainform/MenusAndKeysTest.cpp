@@ -62,6 +62,9 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
         {form->Cut2, "&Cut", 0, false, true},
         {form->Copy2, "&Copy", 0, false, true},
         {form->Paste2, "&Paste", 0, false, true},
+        {form->GoToDefinition1, "Go to &Definition", 123, false, true},
+        {form->Back1, "&Back", 32805, false, true},
+        {form->Forward1, "&Forward", 32807, false, true},
         {form->SyntaxCheck1, "&Syntax Check", 117, false, true},
         {form->AutoSyntaxCheck1, "&Auto Syntax Check", 0, true, true},
         {form->SyntaxErrorHighlight1, "Syntax Error Highlight", 0, true, true},
@@ -83,6 +86,7 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
         // Find, Find Next, Find Previous, Replace, Go to Line: after the specified items, no key reused.
         {16454, form->Find1}, {114, form->FindNext1}, {8306, form->FindPrevious1}, {16456, form->Replace1},
         {16455, form->GotoLine1},
+        {123, form->GoToDefinition1}, {32805, form->Back1}, {32807, form->Forward1},
         {117, form->SyntaxCheck1}, {119, form->idyCode1}};
     EXPECT_EQ(form->MenuShortcuts(), expectedShortcuts);
 }
@@ -100,6 +104,9 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsFourAfterASepara
               (QList<QAction *>{form->New1, form->Open1, form->Save1, form->Saveas1, form->Quit1}));
     // The specified items come first; the find items after them are checked with the find bar.
     EXPECT_EQ(form->Edit1->actions().mid(0, 3), (QList<QAction *>{form->Cut2, form->Copy2, form->Paste2}));
+    // The navigation items close the menu, after a separator.
+    const QList<QAction *> edit = form->Edit1->actions();
+    EXPECT_EQ(edit.mid(edit.size() - 4), (QList<QAction *>{form->N3, form->GoToDefinition1, form->Back1, form->Forward1}));
     EXPECT_EQ(form->ools1->actions(), (QList<QAction *>{form->SyntaxCheck1, form->AutoSyntaxCheck1,
                                                         form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
     const QList<QAction *> tools = form->ools1->actions();
