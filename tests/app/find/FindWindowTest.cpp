@@ -57,7 +57,7 @@ protected:
 TEST_F(FindWindowTest, EditMenuHasTheFindItemsAfterPasteWithTheirKeys)
 {
     const QList<QAction *> items = form->Edit1->actions();
-    ASSERT_EQ(items.size(), 10);
+    ASSERT_GE(items.size(), 10); // the navigation items follow after a separator of their own
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_TRUE(items[8]->isSeparator());
     const struct {
