@@ -4,6 +4,7 @@
 #include "DocumentIndexer.h"
 #include "ErrorGuard.h"
 #include "ErrorList.h"
+#include "ErrorListMenu.h"
 #include "HistoryFollower.h"
 #include "SearchRow.h"
 #include "aids/DeclarationLookup.h"
@@ -42,6 +43,7 @@ TMainForm::TMainForm(Dialogs &dialogs, std::string programFolder, QWidget *paren
     createComponents();
     createSyntaxCheck();
     createCompletion();
+    createDesktopIntegration();
     createNavigation();
     createEncodingParts();
     createNameHelp();

@@ -45,6 +45,7 @@ class ChainedDeclarations;
 class LibraryDeclarations;
 class HoverTips;
 class SignatureHelp;
+class ErrorListMenu;
 class DocumentIndexer;
 class NavigationHistory;
 class HistoryFollower;
@@ -171,6 +172,8 @@ public:
     // The document the editor shows.
     EditorModel &EditModel();
     Dialogs &dialogs() { return dialogs_; }
+    // The error list's context menu with Copy and Copy All.
+    ErrorListMenu &errorListMenu() { return *errorListMenu_; }
 
     // The About box Help > About shows; the program start creates it after this window.
     void SetAboutForm(QDialog *aboutForm) { AboutForm_ = aboutForm; }
@@ -186,6 +189,8 @@ public:
     void Panel3Resize();
 
     // ---- Document commands ----
+    // Opens a file as File > Open does, without the dialog (the command line, a drop); an error goes to the error box.
+    void OpenFile(const std::string &path);
     // False when the user answered Yes and cancelled the save dialog: the asking command stops.
     bool AskFile();
     void New1Click();
@@ -221,6 +226,8 @@ public:
     // Tools > Game Patch Report: the oldest game patch the text runs on and its newest library names.
     void GamePatchReport1Click();
     std::string GamePatchReportText();
+    // Tools > Tidy Code: re-indents the selected lines, or all, as one undo step.
+    void idyCode1Click();
 
     // ---- Navigation (MainFormNavigation.cpp) ----
     // The document's index, rebuilt on a worker thread once typing pauses.
@@ -253,6 +260,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Files dragged from a file manager (MainFormDesktop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Building the window (MainFormLayout.cpp).
@@ -269,6 +280,10 @@ private:
     bool showFunctionListTip(QEvent *event);
     // Building the syntax check on the window's timers, error list and editor (MainFormCheck.cpp).
     void createSyntaxCheck();
+    // Drops and the error list's context menu (MainFormDesktop.cpp).
+    void createDesktopIntegration();
+    // The first file opens; the others are named in a message.
+    void openDroppedFiles(const std::vector<std::string> &paths);
     // Building the menus and routing keys to their shortcuts (MainFormMenus.cpp).
     void createMainMenu();
     void createEditorPopupMenu();
@@ -294,6 +309,7 @@ private:
     std::unique_ptr<ChainedDeclarations> declarations_;
     HoverTips *hoverTips_ = nullptr;
     SignatureHelp *signatureHelp_ = nullptr;
+    std::unique_ptr<ErrorListMenu> errorListMenu_;
     std::unique_ptr<NavigationHistory> history_;
     std::unique_ptr<HistoryFollower> historyFollower_;
     std::unique_ptr<DocumentIndexer> indexer_;

@@ -1,10 +1,11 @@
-// The main window's coding aids: the function browser's filter and insert, the Insert menu, the completion components.
+// The main window's coding aids: the function browser's filter and insert, the Insert menu, the completion components, Tidy Code.
 #include "MainForm.h"
 
 #include "aids/CompletionSetup.h"
 #include "aids/EditorInsertions.h"
 #include "aids/FunctionBrowser.h"
 #include "aids/TypedQuery.h"
+#include "aids/TidyCommand.h"
 #include "editor/completion/SynAutoComplete.h"
 #include "editor/completion/SynCompletionProposal.h"
 #include "editor/view/SynEdit.h"
@@ -71,6 +72,13 @@ void TMainForm::ManyIfs1Click()
     if (!answer)
         return; // cancelled: nothing changes
     insertManyIfs(EditModel(), *answer);
+}
+
+void TMainForm::idyCode1Click()
+{
+    // The check before applying should never refuse; when it does, the script is safer untouched.
+    if (tidyCode(EditModel()) == TidyOutcome::Refused)
+        dialogs_.showError("Tidy Code could not safely tidy this script, so it was left as it was");
 }
 
 } // namespace qm

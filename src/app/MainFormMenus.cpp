@@ -75,11 +75,8 @@ void TMainForm::createMainMenu()
     SyntaxErrorHighlight1 = addMenuItem(ools1, "Syntax Error Highlight", scNone, &TMainForm::SyntaxErrorHighlight1Click);
     SyntaxErrorHighlight1->setCheckable(true);
     SyntaxErrorHighlight1->setChecked(true);
-    // Never shown; the tidy command has no action, but its key F8 is still the menu's and does nothing.
     N2 = ools1->addSeparator();
-    N2->setVisible(false);
-    idyCode1 = addMenuItem(ools1, "&Tidy Code", kF8, nullptr);
-    idyCode1->setVisible(false);
+    idyCode1 = addMenuItem(ools1, "&Tidy Code", kF8, &TMainForm::idyCode1Click);
     ools1->addSeparator();
     GamePatchReport1 = addMenuItem(ools1, "Game &Patch Report", scNone, &TMainForm::GamePatchReport1Click);
 

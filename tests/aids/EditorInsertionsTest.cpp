@@ -1,6 +1,7 @@
 // Tests of the browser's call insertion and the Insert menu's templates on a real editor model.
 #include "aids/EditorInsertions.h"
 
+#include "DocumentLines.h"
 #include "editor/model/EditorModel.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,8 @@
 namespace qm {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines linesOf(const EditorModel &editor)
-{
-    Lines lines;
-    for (int i = 1; i <= editor.lineCount(); ++i) lines.emplace_back(editor.line(i));
-    return lines;
-}
+using test::Lines;
+using test::linesOf;
 
 class InsertionTest : public testing::Test {
 protected:

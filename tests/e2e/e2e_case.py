@@ -43,10 +43,10 @@ class Case:
             copy_program_folder(self.program_dir, self.source_dir, folder)
         return folder
 
-    def start_quillmere(self, program=None, home=None):
+    def start_quillmere(self, program=None, home=None, arguments=()):
         if program is None:
             program = os.path.join(self.private_program_folder(), "quillmere")
-        run = QuillmereRun(self.user, program, self.work_dir, home)
+        run = QuillmereRun(self.user, program, self.work_dir, home, arguments)
         self.runs.append(run)
         return run.start()
 

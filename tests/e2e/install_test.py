@@ -38,6 +38,28 @@ def expect(condition, message):
         raise AssertionError(message)
 
 
+def check_jass_type_registered(share, desktop_entry):
+    """The JASS MIME type is in the user's database and the menu entry opens files of it."""
+    expect('quillmere" %f' in desktop_entry and "\nMimeType=text/x-jass;\n" in desktop_entry,
+           "the desktop entry does not open JASS scripts:\n" + desktop_entry)
+    with open(os.path.join(share, "mime", "packages", "quillmere-jass.xml")) as description:
+        xml = description.read()
+    for part in ('type="text/x-jass"', '<sub-class-of type="text/plain"/>', '<glob pattern="*.j"/>',
+                 '<glob pattern="*.ai"/>'):
+        expect(part in xml, "the MIME type description lacks %s:\n%s" % (part, xml))
+    # The caches the desktop reads, as the tools rebuilt them.
+    if shutil.which("update-mime-database"):
+        with open(os.path.join(share, "mime", "globs2")) as globs:
+            patterns = globs.read()
+        expect("text/x-jass:*.j\n" in patterns and "text/x-jass:*.ai\n" in patterns,
+               "the MIME database does not know *.j and *.ai:\n" + patterns)
+        with open(os.path.join(share, "mime", "subclasses")) as subclasses:
+            expect("text/x-jass text/plain\n" in subclasses.read(), "text/x-jass is no kind of text/plain")
+    if shutil.which("update-desktop-database"):
+        with open(os.path.join(share, "applications", "mimeinfo.cache")) as cache:
+            expect("text/x-jass=quillmere.desktop;" in cache.read(), "the menu entry is not in the MIME cache")
+
+
 def check_installed(source_dir, program_dir, home):
     lib = os.path.join(home, ".local", "lib", "quillmere")
     for name in program_folder_files(source_dir):
@@ -64,6 +86,7 @@ def check_installed(source_dir, program_dir, home):
            "the desktop entry does not start the installed program:\n" + text)
     validation = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
     expect(validation.returncode == 0, "the desktop entry is not valid: " + validation.stdout + validation.stderr)
+    check_jass_type_registered(share, text)
 
     # The installed driver and checker work from the program folder whatever the current folder is.
     with open(os.path.join(lib, "input.j"), "wb") as script:

@@ -74,9 +74,10 @@ class Panes:
 
 
 class QuillmereRun:
-    def __init__(self, user, program, work_dir, home=None):
+    def __init__(self, user, program, work_dir, home=None, arguments=()):
         self.user = user
         self.program = program
+        self.arguments = list(arguments)
         self.work_dir = work_dir
         self.home = home or os.path.join(work_dir, "home")
         self.log_path = os.path.join(work_dir, "quillmere.log")
@@ -92,7 +93,7 @@ class QuillmereRun:
             env.pop(inherited, None)
         # Started from an unrelated folder: the program must find its folder through its own path.
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([self.program], cwd=self.work_dir, env=env, stdout=log,
+            self.process = subprocess.Popen([self.program, *self.arguments], cwd=self.work_dir, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         return self
 

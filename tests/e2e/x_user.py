@@ -87,6 +87,17 @@ class XUser:
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=True)
 
+    def primary_selection(self):
+        result = subprocess.run(["xclip", "-selection", "primary", "-o"], env=self.env, capture_output=True,
+                                timeout=10)
+        return result.stdout.decode("latin-1") if result.returncode == 0 else None
+
+    def middle_click(self, x, y):
+        self._run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.05)
+        self._run("xdotool", "click", "2")
+        time.sleep(0.1)
+
     def clipboard(self):
         result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
                                 timeout=10)

@@ -4,6 +4,7 @@
 
 #include "aids/CompletionSetup.h"
 #include "aids/EditorInsertions.h"
+#include "aids/TidyCommand.h"
 #include "editor/completion/CompletionKey.h"
 #include "editor/model/EditorModel.h"
 
@@ -38,6 +39,9 @@ bool EditAids::run(EditorModel &model, std::string_view command, std::string_vie
     } else if (command == "autocomplete") {
         if (!rest.empty()) throw ScriptError{"'autocomplete' takes no argument"};
         autoComplete_.execute(model);
+    } else if (command == "tidy") {
+        if (!rest.empty()) throw ScriptError{"'tidy' takes no argument"};
+        if (tidyCode(model) == TidyOutcome::Refused) throw ScriptError{"tidy refused: the tidied text would not read the same"};
     } else {
         return false;
     }

@@ -26,7 +26,8 @@ public:
         "  insert-call NAME | template function|loop|if | template manyifs ANSWER (CANCEL: cancelled)\n"
         "  complete KEY... (Ctrl+Space, then keys by name: Enter Escape Space Tab Backspace Up Down Left\n"
         "    Right Home End PageUp PageDown or one character, each after any of Ctrl+ Shift+ Alt+;\n"
-        "    a list still open afterwards is closed without inserting) | autocomplete\n";
+        "    a list still open afterwards is closed without inserting) | autocomplete\n"
+        "  tidy (Tools > Tidy Code on the selected lines, or all)\n";
 
     EditAids();
 

@@ -14,6 +14,7 @@ int runReport(const Args &args); // report FILE
 int runFilter(const Args &args); // filter TEXT
 int runHover(const Args &args);     // hover LINE COLUMN < file
 int runSignature(const Args &args); // signature LINE COLUMN < file
+int runTidy(const Args &args);   // tidy < text
 int runOutline(const Args &args);    // outline < script
 int runDefinition(const Args &args); // definition LINE COLUMN < script
 int runMapRead(const Args &args);  // map-read MAP

@@ -22,6 +22,7 @@ constexpr Subcommand kSubcommands[] = {
     {"hover", qm::probe::runHover, "hover LINE COLUMN < FILE   the tooltip text of the name there, or none"},
     {"signature", qm::probe::runSignature,
      "signature LINE COLUMN < FILE   the signature help at the caret there and its active parameter, or none"},
+    {"tidy", qm::probe::runTidy, "tidy < FILE   the script as Tools > Tidy Code leaves it"},
     {"outline", qm::probe::runOutline, "outline < FILE   one declaration a line: KIND NAME LINE COLUMN SIGNATURE"},
     {"definition", qm::probe::runDefinition,
      "definition LINE COLUMN < FILE   where the name there leads: LINE COLUMN, library NAME or none"},

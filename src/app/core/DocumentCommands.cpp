@@ -48,8 +48,20 @@ void DocumentCommands::open()
     const auto path = dialogs_.chooseFileToOpen();
     if (!path)
         return;
+    load(*path);
+}
+
+void DocumentCommands::openFile(const std::string &path)
+{
+    if (!askFile())
+        return;
+    load(path);
+}
+
+void DocumentCommands::load(const std::string &path)
+{
     // The model reads the whole file before it replaces anything, so a failure leaves the document as it was.
-    source_ = loadDocument(editor_, *path);
+    source_ = loadDocument(editor_, path);
     fileName_ = source_.path;
     editor_.setModified(false);
     applyTitleRule();

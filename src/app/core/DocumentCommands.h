@@ -43,6 +43,9 @@ public:
 
     void newDocument();
     void open();
+    // Open without the dialog: a file named on the command line or dropped on the window. Asks about
+    // unsaved changes first; a file that cannot be read leaves everything as it was (EFileError).
+    void openFile(const std::string &path);
     // Writes to FileName, or through the save dialog while the document is untitled. Returns false
     // when that dialog was cancelled.
     bool save();
@@ -65,6 +68,8 @@ private:
     void tellDocumentReplaced();
     // The write, then FileName := path, the flag cleared and the title rule; on failure nothing changes.
     void saveThroughDialogAs(const std::string &path);
+    // Steps 3 to 7 of Open: load, name, clear the flag, title, check.
+    void load(const std::string &path);
 
     EditorModel &editor_;
     Dialogs &dialogs_;

@@ -52,7 +52,11 @@ QRect CompletionListWindow::rowRect(int visibleRow) const
 
 void CompletionListWindow::showUnderCaret()
 {
-    setFixedSize(list_.Width, std::max(1, list_.NbLinesInWindow) * rowHeight() + 2 * kFrame);
+    // The rows grow and shrink with the editor's zoom.
+    const double zoom = editor_.zoomFactor();
+    setFont(SansSerifFont(std::max(1, static_cast<int>(kDefaultFontPixels * zoom + 0.5))));
+    const int listWidth = std::max(1, static_cast<int>(list_.Width * zoom + 0.5));
+    setFixedSize(listWidth, std::max(1, list_.NbLinesInWindow) * rowHeight() + 2 * kFrame);
     const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
     scrollBar_->setGeometry(width() - kFrame - scrollBarWidth, kFrame, scrollBarWidth, height() - 2 * kFrame);
     followModel();

@@ -58,7 +58,11 @@ void EditorModel::replaceLines(int first, int oldCount, const LineBatch &newLine
     LineBatch written;
     written.reserve(static_cast<std::size_t>(newLines.count()), newLines.byteCount());
     for (int i = 0; i < newLines.count(); ++i) written.append(trimTrailingBlanks(newLines.line(i)));
+    writeLines(first, oldCount, written);
+}
 
+void EditorModel::writeLines(int first, int oldCount, const LineBatch &written)
+{
     // A write that leaves the lines as they were is no change: no undo step, no modified flag.
     if (oldCount == written.count()) {
         bool same = true;
@@ -357,6 +361,22 @@ bool EditorModel::convertToUtf8()
     return true;
 }
 
+void EditorModel::rewriteLinesAsIs(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd)
+{
+    if (readOnly_ || firstLine < 1 || firstLine > lines_.count()) return;
+    const int count = std::min(lines.count(), lines_.count() - firstLine + 1);
+    EditStep step(*this);
+    if (count == lines.count()) {
+        writeLines(firstLine - 1, count, lines);
+    } else {
+        LineBatch inside;
+        for (int i = 0; i < count; ++i) inside.append(lines.line(i));
+        writeLines(firstLine - 1, count, inside);
+    }
+    if (openStep_.swaps.empty()) return; // nothing changed: the selection stays too
+    moveCaretTo(clampPos(caretEnd), clampPos(anchor));
+}
+
 // ---- Whole document ----
 
 void EditorModel::resetDocument(int oldCount)
@@ -412,6 +432,13 @@ void EditorModel::loadFromBytes(std::string_view bytes, std::optional<TextEncodi
     LineStore loaded;
     const bool hasCR = loaded.assignFileBytes(bytes);
     adoptLoadedLines(std::move(loaded), hasCR, chosen);
+}
+
+std::string EditorModel::joinedLines() const
+{
+    std::string text;
+    lines_.appendLines(text, 0, lines_.count(), "\n", true);
+    return text;
 }
 
 std::string EditorModel::saveToBytes() const

@@ -56,6 +56,8 @@ public:
     // A line's bytes; the empty text for a line number outside the document. The view stays valid
     // until the next change of the text.
     std::string_view line(int lineNumber) const;
+    // Every line followed by LF, as one text: for readers of the whole script such as the JASS lexer.
+    std::string joinedLines() const;
     // The stored start state of a line: -1 while it has not been scanned (or without highlighter).
     int storedScanState(int lineNumber) const;
     // The start state to paint a line with: scans up to the line first when needed. Call it before
@@ -152,6 +154,12 @@ public:
     // nothing selected. One undo step.
     void replaceSelection(std::string_view text);
 
+    // Writes `lines` over the lines from firstLine on, byte for byte (trailing blanks are kept: the
+    // caller rewrites text whose result it has checked as a whole), then selects anchor..caretEnd;
+    // one undo step. Lines that come out the same are no change: when none differs, nothing is
+    // recorded and the modified flag stays. Lines past the end are not added.
+    void rewriteLinesAsIs(int firstLine, const LineBatch &lines, TextPos anchor, TextPos caretEnd);
+
     // The edit gateway for bulk rewrites (Replace All): writes `lines` over `count` lines from line
     // `firstLine` on, like every other change (trimmed, rescanned, recorded). Caret and selection stay
     // as they are; wrap several writes in an undo group to make them one step. Nothing while read-only.
@@ -247,6 +255,8 @@ private:
     // Writes `newLines` over the lines [first, first + oldCount) (0-based), trimming trailing blanks
     // from every written line; the swap joins the open step. Every text change passes here.
     void replaceLines(int first, int oldCount, const LineBatch &newLines);
+    // The same without trimming: writes the lines as they are.
+    void writeLines(int first, int oldCount, const LineBatch &newLines);
     // Inserts text at a position (padding its line with spaces up to it); returns the position after it.
     TextPos insertText(TextPos at, std::string_view text);
     // Inserts each line of the text at the same column of successive lines (a column block).

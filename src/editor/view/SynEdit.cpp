@@ -14,13 +14,6 @@
 
 namespace qm {
 
-namespace {
-
-// "Courier New" at 10 points (13 pixels at 96 pixels per inch), or a fixed-pitch look-alike.
-constexpr int kEditorFontPixels = 13;
-
-} // namespace
-
 TSynEdit::TSynEdit(QWidget *parent)
     : QAbstractScrollArea(parent), ownedModel_(std::make_unique<EditorModel>()), model_(ownedModel_.get())
 {
@@ -49,7 +42,7 @@ void TSynEdit::initialize()
     setAcceptDrops(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFont(FixedPitchFont(kEditorFontPixels));
+    setFont(FixedPitchFont(kNormalFontPixels));
 
     model_->addObserver(this);
     model_->setClipboard(&clipboard_);
@@ -66,6 +59,9 @@ void TSynEdit::initialize()
     });
     autoScroll_.setInterval(50);
     connect(&autoScroll_, &QTimer::timeout, this, &TSynEdit::autoScrollStep);
+    primaryUpdate_.setSingleShot(true);
+    primaryUpdate_.setInterval(0);
+    connect(&primaryUpdate_, &QTimer::timeout, this, &TSynEdit::updatePrimarySelection);
 
     QScrollBar *vertical = verticalScrollBar();
     connect(vertical, &QScrollBar::sliderMoved, this, &TSynEdit::showScrollHint);
@@ -277,7 +273,11 @@ void TSynEdit::caretMoved(TextPos from, TextPos to)
     emit caretPositionChanged();
 }
 
-void TSynEdit::selectionChanged(int first, int last) { updateLines(first, last); }
+void TSynEdit::selectionChanged(int first, int last)
+{
+    updateLines(first, last);
+    if (model_->hasSelection()) primaryUpdate_.start();
+}
 
 void TSynEdit::topLineChanged(int topLine)
 {

@@ -124,6 +124,21 @@ public:
     // The top-left corner of a position's character cell in the viewport.
     QPoint pixelOf(TextPos pos) const;
 
+    // ---- The desktop's habits (SynEditDesktop.cpp) ----
+    // The X11 primary selection: set whenever text is selected, pasted at the clicked place by the
+    // middle button as one undo step. Tests hand in one of their own; the caller keeps it alive.
+    void setPrimarySelection(EditorClipboard *primary) { primary_ = primary; }
+    void pastePrimaryAt(TextPos pos);
+    // Zoom for the running session: Ctrl+wheel and Ctrl++ / Ctrl+- step the font size up or down
+    // through kZoomPixels; line height, gutter and caret follow the font.
+    // "Courier New" at 10 points (13 pixels at 96 pixels per inch), or a fixed-pitch look-alike.
+    static constexpr int kNormalFontPixels = 13;
+    static constexpr int kZoomPixels[] = {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 40, 48};
+    void zoomBy(int steps);
+    int fontPixels() const;
+    // The font's size over the normal size, for what scales along (the completion list).
+    double zoomFactor() const;
+
     // Moves the current normal-mode selection to `drop` (or copies it there) as one undo step; the
     // dropped text ends up selected.
     void dropSelectionAt(TextPos drop, bool copy);
@@ -134,6 +149,7 @@ signals:
     void modifiedFlagChanged(bool modified);
     // The document's encoding changed (Open, New, the conversion, undoing it).
     void encodingShown(qm::TextEncoding encoding);
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -211,9 +227,17 @@ private:
     // ---- Drag and drop (SynEditDragDrop.cpp) ----
     void startBlockDrag();
 
+    // ---- The desktop's habits (SynEditDesktop.cpp) ----
+    // The zoom step a key asks for: +1, -1, or 0 when the key is no zoom key.
+    static int zoomStepOf(const QKeyEvent &event);
+    void updatePrimarySelection();
+
     std::unique_ptr<EditorModel> ownedModel_;
     EditorModel *model_ = nullptr;
     SystemClipboard clipboard_;
+    PrimarySelection systemPrimary_;
+    EditorClipboard *primary_ = &systemPrimary_;
+    QTimer primaryUpdate_; // gathers the selection changes of one event (a mouse drag) into one update
     TSynEditSettings settings_;
     EditorGlyphs glyphs_;
     LinePainter linePainter_{glyphs_};

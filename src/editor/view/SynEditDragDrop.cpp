@@ -13,7 +13,11 @@ namespace qm {
 
 namespace {
 
-bool carriesText(const QMimeData *data) { return data && (data->hasText() || data->hasFormat(kEditorBlockMimeType)); }
+// Files and links dragged from other programs carry their URLs as text too; they are the window's to open.
+bool carriesText(const QMimeData *data)
+{
+    return data && !data->hasUrls() && (data->hasText() || data->hasFormat(kEditorBlockMimeType));
+}
 
 } // namespace
 

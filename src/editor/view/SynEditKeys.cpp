@@ -30,6 +30,10 @@ void TSynEdit::keyPressEvent(QKeyEvent *event)
     const EditorKey key = editorKeyOf(*event);
     event->accept();
     if (keyDownHooks_.run(key)) return;
+    if (const int zoom = zoomStepOf(*event)) {
+        zoomBy(zoom);
+        return;
+    }
     if (key.shortcut != scNone && model_->keyDown(key.shortcut)) return;
     if (!key.character) {
         event->ignore(); // a key without a command or character: let the window have it

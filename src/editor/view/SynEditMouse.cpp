@@ -33,6 +33,10 @@ void TSynEdit::mousePressEvent(QMouseEvent *event)
         if (!model_->hasSelection()) model_->setCaret(pos);
         return;
     }
+    if (event->button() == Qt::MiddleButton) {
+        pastePrimaryAt(pos);
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     if (event->modifiers() & Qt::ShiftModifier) {
         mouseAnchor_ = selectionAnchor();
@@ -76,6 +80,7 @@ void TSynEdit::mouseMoveEvent(QMouseEvent *event)
 void TSynEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     autoScroll_.stop();
+    if (selectingWithMouse_ && model_->hasSelection()) primaryUpdate_.start(); // held back while dragging
     selectingWithMouse_ = false;
     if (dragPending_ && event->button() == Qt::LeftButton) {
         // Pressed inside the selection but never dragged: an ordinary click.
@@ -113,6 +118,11 @@ void TSynEdit::wheelEvent(QWheelEvent *event)
     wheelRemainder_ += event->angleDelta();
     const QPoint steps(wheelRemainder_.x() / 120, wheelRemainder_.y() / 120);
     wheelRemainder_ -= steps * 120;
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomBy(steps.y());
+        event->accept();
+        return;
+    }
     const int lines = QApplication::wheelScrollLines();
     const bool horizontal = event->angleDelta().x() != 0 || (event->modifiers() & Qt::ShiftModifier);
     if (horizontal) {

@@ -59,4 +59,19 @@ std::optional<ClipboardText> SystemClipboard::take()
     return clipboardTextOf(*data);
 }
 
+void PrimarySelection::put(const ClipboardEntries &entries)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->supportsSelection()) clipboard->setMimeData(mimeDataOf(entries), QClipboard::Selection);
+}
+
+std::optional<ClipboardText> PrimarySelection::take()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection()) return std::nullopt;
+    const QMimeData *data = clipboard->mimeData(QClipboard::Selection);
+    if (!data) return std::nullopt;
+    return clipboardTextOf(*data);
+}
+
 } // namespace qm

@@ -33,4 +33,12 @@ public:
     std::optional<ClipboardText> take() override;
 };
 
+// The X11 primary selection: what is selected is there, and the middle button pastes it. Where the
+// platform has none, put does nothing and take gives nothing.
+class PrimarySelection final : public EditorClipboard {
+public:
+    void put(const ClipboardEntries &entries) override;
+    std::optional<ClipboardText> take() override;
+};
+
 } // namespace qm

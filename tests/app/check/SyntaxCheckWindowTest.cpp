@@ -1,8 +1,8 @@
 // The check cycle wired into the main window: F6 writes input.j and runs the folder's driver, the report fills the error list, reported lines turn red and a double-click jumps.
 #include "MainFormFixture.h"
 
+#include "app/ErrorListMenu.h"
 #include "app/ReportWatcher.h"
-
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
 #include "app/ErrorList.h"
@@ -10,6 +10,9 @@
 #include "../../support/ProcessGroups.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
@@ -223,6 +226,34 @@ TEST_F(SyntaxCheckWindowTest, AutoSyntaxCheckSwitchesTimer1)
     form->AutoSyntaxCheck1->trigger();
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_TRUE(form->AutoSyntaxCheck1->isChecked());
+}
+
+TEST_F(SyntaxCheckWindowTest, ErrorListMenuCopiesTheClickedLineOrEveryLineWithTheSummary)
+{
+    create();
+    writeDriver(kReport);
+    form->EditModel().loadFromBytes("a\nbbbb\nc\n");
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitForErrorList());
+
+    // Only the item view's generic interface: the list may be any view over any list model.
+    QAbstractItemView *list = form->errors;
+    ErrorListMenu &menu = form->errorListMenu();
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, second.center(), list->viewport()->mapToGlobal(second.center()));
+    QApplication::sendEvent(list->viewport(), &rightClick);
+    ASSERT_TRUE(menu.menu()->isVisible());
+    EXPECT_EQ(menu.menu()->actions(), (QList<QAction *>{menu.copyAction(), menu.copyAllAction()}));
+    EXPECT_EQ(menu.copyAction()->text(), "Copy");
+    EXPECT_EQ(menu.copyAllAction()->text(), "Copy All");
+    EXPECT_TRUE(menu.copyAction()->isEnabled());
+    menu.copyAction()->trigger();
+    menu.menu()->hide();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Syntax Check completed - 1 errors");
+
+    menu.copyAllAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Line 2:5: Undeclared variable x\nSyntax Check completed - 1 errors\n");
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
         {form->SyntaxCheck1, "&Syntax Check", 117, false, true},
         {form->AutoSyntaxCheck1, "&Auto Syntax Check", 0, true, true},
         {form->SyntaxErrorHighlight1, "Syntax Error Highlight", 0, true, true},
-        {form->idyCode1, "&Tidy Code", 119, false, false},
+        {form->idyCode1, "&Tidy Code", 119, false, true},
         {form->About1, "&About", 0, false, true},
     };
     for (const auto &c : cases) {
@@ -79,7 +79,7 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
         EXPECT_EQ(c.item->isVisible(), c.visible);
     }
     EXPECT_TRUE(form->N2->isSeparator());
-    EXPECT_FALSE(form->N2->isVisible());
+    EXPECT_TRUE(form->N2->isVisible());
 
     std::vector<std::pair<TShortCut, QAction *>> expectedShortcuts{
         {16463, form->Open1}, {16467, form->Save1}, {16507, form->Saveas1}, {32883, form->Quit1},
@@ -91,7 +91,7 @@ TEST_F(MenusAndKeysTest, MainMenuItemsHaveTheirCaptionsShortcutsMarksAndVisibili
     EXPECT_EQ(form->MenuShortcuts(), expectedShortcuts);
 }
 
-TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
+TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsFourAfterASeparator)
 {
     const auto titles = [](QMenuBar *bar) {
         std::vector<QString> result;
@@ -113,7 +113,7 @@ TEST_F(MenusAndKeysTest, MenusHoldTheirItemsInOrderAndToolsShowsThree)
                                                                   form->SyntaxErrorHighlight1, form->N2, form->idyCode1}));
     const QList<QAction *> tools = form->ools1->actions().mid(0, 5);
     const auto shown = std::count_if(tools.begin(), tools.end(), [](QAction *item) { return item->isVisible(); });
-    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(shown, 5); // four items and the separator
     EXPECT_EQ(form->Help1->actions(), QList<QAction *>{form->About1});
 }
 
@@ -160,7 +160,7 @@ TEST_F(MenusAndKeysTest, MenuKeysGoNoFurtherAndOtherKeysReachTheFocusedControl)
     form->fncsearch->setFocus();
     dialogs.openAnswers = {std::nullopt};
     QTest::keyClick(form->fncsearch, Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(form->fncsearch, Qt::Key_F8); // the hidden Tidy Code item's key: nothing happens
+    QTest::keyClick(form->fncsearch, Qt::Key_F8); // Tidy Code's key, on an empty document: nothing to tidy
     QTest::keyClick(form->fncsearch, Qt::Key_F6);
     EXPECT_TRUE(recorder.keys.empty());
 
@@ -169,7 +169,8 @@ TEST_F(MenusAndKeysTest, MenuKeysGoNoFurtherAndOtherKeysReachTheFocusedControl)
     EXPECT_EQ(recorder.keys.size(), 4u);
 }
 
-TEST_F(MenusAndKeysTest, F8DoesNothingAnywhere)
+// F8 is Tidy Code's key; on a line that needs no tidying it changes nothing, from whichever control.
+TEST_F(MenusAndKeysTest, F8OnATidyLineChangesNothingAnywhere)
 {
     form->EditModel().typeChar('a');
     for (QWidget *control : focusOrder()) {
