@@ -10,6 +10,7 @@
 #include "aids/DeclarationLookup.h"
 #include "aids/FunctionBrowser.h"
 #include "aids/NavigationHistory.h"
+#include "aids/ScriptDeclarations.h"
 #include "check/ErrorNavigation.h"
 #include "check/SyntaxCheckCycle.h"
 #include "SyntaxCheckHost.h"

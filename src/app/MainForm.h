@@ -43,6 +43,7 @@ class TSynCompletionProposal;
 class TSynAutoComplete;
 class ChainedDeclarations;
 class LibraryDeclarations;
+class ScriptDeclarations;
 class HoverTips;
 class SignatureHelp;
 class ErrorListMenu;
@@ -305,6 +306,7 @@ private:
     std::unique_ptr<TSyntaxCheckHost> checkHost_;
     std::unique_ptr<TSyntaxCheckCycle> checkCycle_;
     std::unique_ptr<TErrorNavigation> errorNavigation_;
+    std::unique_ptr<ScriptDeclarations> scriptDeclarations_;
     std::unique_ptr<LibraryDeclarations> libraryDeclarations_;
     std::unique_ptr<ChainedDeclarations> declarations_;
     HoverTips *hoverTips_ = nullptr;

@@ -2,10 +2,12 @@
 #include "MainForm.h"
 
 #include "DeclarationHtml.h"
+#include "DocumentIndexer.h"
 #include "HoverTips.h"
 #include "SignatureHelp.h"
 #include "aids/ApiIndex.h"
 #include "aids/DeclarationLookup.h"
+#include "aids/ScriptDeclarations.h"
 #include "editor/model/EditorModel.h"
 #include "editor/view/SynEdit.h"
 #include "editor/view/Windows1252.h"
@@ -28,7 +30,12 @@ constexpr TShortCut kDeclarationKey = shortcut('Q', scCtrl); // letters are thei
 void TMainForm::createNameHelp()
 {
     libraryDeclarations_ = std::make_unique<LibraryDeclarations>(builtinApiIndex(), jass::builtinPatches());
+    // The script's own names come first, from the latest finished index: a lookup never waits for a
+    // build, so a name typed in the last moments is found once the next build is in.
+    scriptDeclarations_ = std::make_unique<ScriptDeclarations>(
+        [this]() -> std::shared_ptr<const jass::ScriptIndex> { return indexer_ ? indexer_->index() : nullptr; });
     declarations_ = std::make_unique<ChainedDeclarations>();
+    declarations_->add(scriptDeclarations_.get());
     declarations_->add(libraryDeclarations_.get());
     hoverTips_ = new HoverTips(Edit, *declarations_, this);
     signatureHelp_ = new SignatureHelp(Edit, *declarations_, this);

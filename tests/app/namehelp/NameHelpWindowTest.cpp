@@ -1,6 +1,7 @@
 // Help with names in the main window: tooltips on a resting mouse and Ctrl+Q, the signature window, browser tooltips and typed queries, the patch report.
 #include "MainFormFixture.h"
 
+#include "app/DocumentIndexer.h"
 #include "app/HoverTips.h"
 #include "app/SignatureHelp.h"
 #include "editor/completion/SynCompletionProposal.h"
@@ -87,6 +88,31 @@ TEST_F(NameHelpWindowTest, AResitngMouseShowsTheDeclarationAndMovingHidesIt)
     moveMouseTo({2, 12});
     QTest::qWait(HoverTips::kRestMs + 200);
     EXPECT_EQ(tooltip(), "");
+}
+
+TEST_F(NameHelpWindowTest, TheScriptsOwnFunctionsHaveTooltipsAndSignatures)
+{
+    load("function Spawn takes player owner, integer amount returns nothing\n"
+         "    local unit u\n"
+         "endfunction\n"
+         "function Main takes nothing returns nothing\n"
+         "    call Spawn(Player(0), 3)\n"
+         "endfunction\n",
+         {1, 1});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Indexer().current(); }, 5000)) << "the index follows the text";
+    moveMouseTo({5, 12});
+    QTest::qWait(HoverTips::kRestMs + 200);
+    EXPECT_EQ(tooltip(), "function Spawn takes player owner, integer amount returns nothing\nline 1");
+    EXPECT_TRUE(form->hoverTips()->shownText().contains("font-weight:bold;\">function</span>"));
+    form->EditModel().setCaret({2, 16});
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(tooltip(), "local unit u\nlocal of function Spawn, line 2");
+
+    form->EditModel().setCaret({5, 27});
+    press(Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(form->signatureHelp()->isShown());
+    EXPECT_EQ(signature(), "Spawn(player owner, integer amount) returns nothing");
+    EXPECT_EQ(boldInSignature(), "integer amount");
 }
 
 TEST_F(NameHelpWindowTest, CtrlQShowsTheNameAtTheCaretAndTypingHidesIt)
