@@ -1,8 +1,11 @@
 // Probe subcommands hover and signature: the tooltip text and the signature help at a position of a script.
 #include "Subcommands.h"
 
+#include "aids/GameLibraryIndex.h"
 #include "aids/NameHelp.h"
+#include "aids/ScriptDeclarations.h"
 #include "jass/PatchTable.h"
+#include "jass/ScriptIndex.h"
 #include "platform/IntParse.h"
 
 #include <iostream>
@@ -16,6 +19,7 @@ namespace {
 struct Place {
     std::string line; // the text of line pos.line, empty past the end
     TextPos pos;
+    std::shared_ptr<const jass::ScriptIndex> index; // of the whole script
 };
 
 // Line `number` of a text whose lines end in LF, CR LF or a lone CR.
@@ -46,14 +50,26 @@ std::optional<Place> readPlace(const Args &args, std::string_view subcommand)
         return std::nullopt;
     }
     const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    return Place{lineNumbered(text, *line), {*line, *column}};
+    const std::string lineText = lineNumbered(text, *line);
+    return Place{lineText, {*line, *column},
+                 std::make_shared<const jass::ScriptIndex>(jass::ScriptIndex::build(text, gameLibraryIndex()))};
 }
 
-const DeclarationLookup &lookup()
-{
-    static const LibraryDeclarations library(builtinApiIndex(), jass::builtinPatches());
-    return library;
-}
+// The script's own names first, then the library's, as in the editor.
+struct Lookup {
+    explicit Lookup(const Place &place) : script([index = place.index] { return index; })
+    {
+        chain.add(&script);
+        chain.add(&library());
+    }
+    static const LibraryDeclarations &library()
+    {
+        static const LibraryDeclarations library(builtinApiIndex(), jass::builtinPatches());
+        return library;
+    }
+    ScriptDeclarations script;
+    ChainedDeclarations chain;
+};
 
 } // namespace
 
@@ -61,7 +77,8 @@ int runHover(const Args &args)
 {
     const std::optional<Place> place = readPlace(args, "hover");
     if (!place) return 2;
-    const std::optional<Hover> hover = hoverAt(place->line, place->pos, lookup(), true);
+    const Lookup lookup(*place);
+    const std::optional<Hover> hover = hoverAt(place->line, place->pos, lookup.chain, true);
     if (!hover) {
         std::cout << "none\n";
         return 0;
@@ -74,7 +91,8 @@ int runSignature(const Args &args)
 {
     const std::optional<Place> place = readPlace(args, "signature");
     if (!place) return 2;
-    const std::optional<Signature> signature = signatureAt(place->line, place->pos, lookup());
+    const Lookup lookup(*place);
+    const std::optional<Signature> signature = signatureAt(place->line, place->pos, lookup.chain);
     if (!signature) {
         std::cout << "none\n";
         return 0;
