@@ -1,6 +1,8 @@
 // The conversion and operator rules of JASS.
 #include "jass/TypeRules.h"
 
+#include <optional>
+
 namespace jass {
 namespace {
 
@@ -36,7 +38,11 @@ OperatorResult noValue()
 
 std::string typeName(const TypeTable& types, TypeId type) { return std::string(types.name(type)); }
 
-bool canAssign(const TypeTable& types, TypeId from, TypeId to)
+namespace {
+
+// What assigning and returning answer alike: an error already reported passes, nothing is never a
+// value, a type always fits itself; anything else is for the caller's own rules.
+std::optional<bool> sharedAnswer(TypeId from, TypeId to)
 {
     if (from == Error || to == Error)
         return true;
@@ -44,6 +50,15 @@ bool canAssign(const TypeTable& types, TypeId from, TypeId to)
         return false;
     if (from == to)
         return true;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool canAssign(const TypeTable& types, TypeId from, TypeId to)
+{
+    if (const std::optional<bool> answer = sharedAnswer(from, to))
+        return *answer;
     if (from == Null)
         return to != Boolean;
     if (from == Integer && to == Real)
@@ -53,12 +68,8 @@ bool canAssign(const TypeTable& types, TypeId from, TypeId to)
 
 bool canReturn(const TypeTable& types, TypeId from, TypeId to)
 {
-    if (from == Error || to == Error)
-        return true;
-    if (from == Nothing || to == Nothing)
-        return false;
-    if (from == to)
-        return true;
+    if (const std::optional<bool> answer = sharedAnswer(from, to))
+        return *answer;
     if (from == Null)
         return to == String || types.isHandle(to);
     return types.extends(from, to);

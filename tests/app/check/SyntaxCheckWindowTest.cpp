@@ -59,6 +59,17 @@ protected:
         ::chmod(path.c_str(), 0755);
     }
 
+    // A shown window over the text whose check (the driver's report kReport) has been listed.
+    bool checkShownText(const std::string &text)
+    {
+        create();
+        writeDriver(kReport);
+        form->EditModel().loadFromBytes(text);
+        showAndActivate();
+        form->SyntaxCheck1->trigger();
+        return waitForErrorList();
+    }
+
     // Lets the window's timers run until the error list fills or ten seconds pass.
     bool waitForErrorList()
     {
@@ -138,12 +149,7 @@ TEST_F(SyntaxCheckWindowTest, F6RunsTheDriverAndShowsItsReport)
 
 TEST_F(SyntaxCheckWindowTest, ReportedLinesArePaintedInErrorColoursWhileSwitchedOn)
 {
-    create();
-    writeDriver(kReport);
-    form->EditModel().loadFromBytes("a\nb\nc\n");
-    showAndActivate();
-    form->SyntaxCheck1->trigger();
-    ASSERT_TRUE(waitForErrorList());
+    ASSERT_TRUE(checkShownText("a\nb\nc\n"));
 
     EXPECT_EQ(textAreaColour(2), kErrorBackground);
     EXPECT_NE(textAreaColour(1), kErrorBackground);
@@ -159,12 +165,7 @@ TEST_F(SyntaxCheckWindowTest, ReportedLinesArePaintedInErrorColoursWhileSwitched
 
 TEST_F(SyntaxCheckWindowTest, DoubleClickOnAnErrorMovesTheCaretAndFocusesTheEditor)
 {
-    create();
-    writeDriver(kReport);
-    form->EditModel().loadFromBytes("a\nbbbb\nc\n");
-    showAndActivate();
-    form->SyntaxCheck1->trigger();
-    ASSERT_TRUE(waitForErrorList());
+    ASSERT_TRUE(checkShownText("a\nbbbb\nc\n"));
     form->EditModel().setCaret({3, 2});
 
     form->errors->setFocus();
@@ -230,12 +231,7 @@ TEST_F(SyntaxCheckWindowTest, AutoSyntaxCheckSwitchesTimer1)
 
 TEST_F(SyntaxCheckWindowTest, ErrorListMenuCopiesTheClickedLineOrEveryLineWithTheSummary)
 {
-    create();
-    writeDriver(kReport);
-    form->EditModel().loadFromBytes("a\nbbbb\nc\n");
-    showAndActivate();
-    form->SyntaxCheck1->trigger();
-    ASSERT_TRUE(waitForErrorList());
+    ASSERT_TRUE(checkShownText("a\nbbbb\nc\n"));
 
     // Only the item view's generic interface: the list may be any view over any list model.
     QAbstractItemView *list = form->errors;
