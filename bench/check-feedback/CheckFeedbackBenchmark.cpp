@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +24,10 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,16 +86,24 @@ double feedbackMilliseconds(qm::TMainForm &form)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-// The driver and checker alone on the same input, as the window starts them.
+// The driver and checker alone on the same input, started as the window starts them (spawned, not forked
+// from this large process, which would time the copy of its page tables instead).
 double floorMilliseconds(const QString &folder)
 {
+    const QByteArray where = QFile::encodeName(folder);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    char shell[] = "/bin/sh";
+    char driver[] = "Make.bat";
+    char *arguments[] = {shell, driver, nullptr};
     QElapsedTimer clock;
     clock.start();
-    QProcess driver;
-    driver.setWorkingDirectory(folder);
-    driver.start(QStringLiteral("/bin/sh"), {QStringLiteral("Make.bat")});
-    driver.waitForFinished(-1);
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, shell, &actions, nullptr, arguments, environ) == 0) waitpid(pid, nullptr, 0);
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    posix_spawn_file_actions_destroy(&actions);
+    return elapsed;
 }
 
 } // namespace
