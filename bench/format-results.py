@@ -371,7 +371,40 @@ def machine_line(results):
                                                       source_of_run(results))
 
 
-def all_figures(benchmarks, view, program, search=None):
+def read_harness_text(results, name):
+    """The text a harness that prints its own figures left, or None."""
+    path = os.path.join(results, name + ".txt")
+    if not os.path.exists(path):
+        return None
+    with open(path, errors="replace") as f:
+        return f.read()
+
+
+def check_feedback_rows(text):
+    """F6 to the error list filled and the red lines painted, the folder watched against the poll alone."""
+    if not text:
+        return []
+    figures = {}
+    for line in text.splitlines()[1:]:
+        fields = line.split("\t")
+        if len(fields) >= 7:
+            figures[(int(fields[0]), fields[1])] = (float(fields[3]), float(fields[6]))
+    goals = {70000: 100.0, 1000000: 600.0}
+    rows = []
+    for lines, limit in goals.items():
+        watched = figures.get((lines, "watched"))
+        polled = figures.get((lines, "poll only"))
+        if not watched or not polled:
+            continue
+        rows.append(("Syntax check", "F6 to the errors listed and painted, %s lines with 10 errors, median" % format(lines, ","),
+                     "%s ms" % significant(watched[0]),
+                     "the 500 ms poll alone %s ms; Make.bat alone %s ms" % (significant(polled[0]), significant(watched[1])),
+                     ratio_text(watched[0], polled[0]),
+                     goal("at most %d ms" % limit, watched[0] <= limit)))
+    return rows
+
+
+def all_figures(benchmarks, view, program, search=None, harnesses=()):
     parts = []
     for name, runs in sorted(benchmarks.items()):
         rows = []
@@ -397,6 +430,9 @@ def all_figures(benchmarks, view, program, search=None):
         with open(search[1], errors="replace") as f:
             parts.append("### bench_search (medians of five; processor and wall time, grep -c's processor time)\n\n"
                          "```\n%s```" % f.read())
+    for name, text in harnesses:
+        if text:
+            parts.append("### %s\n\n```\n%s```" % (name, text))
     return "\n\n".join(parts)
 
 
@@ -412,8 +448,9 @@ def main():
     view = read_view_table(args.results)
     program = read_checker_program(args.results)
     search = read_search(args.results)
+    harnesses = [(name, read_harness_text(args.results, name)) for name in ("bench_check_feedback", "bench_map_script")]
     headline = view_rows(view) + tokenizer_rows(benchmarks) + checker_rows(benchmarks, program) + \
-        model_rows(benchmarks) + search_rows(search) + index_rows(benchmarks)
+        check_feedback_rows(harnesses[0][1]) + model_rows(benchmarks) + search_rows(search) + index_rows(benchmarks)
 
     failed_path = os.path.join(args.results, "failed")
     failed = open(failed_path).read().split() if os.path.exists(failed_path) else []
@@ -430,7 +467,7 @@ def main():
 
     table = markdown_table(("Area", "Figure", "Quillmere", "Compared with", "Ratio", "Goal"), headline)
     text = "# Benchmark figures\n\n%s\n\n## Headline figures\n\n%s\n\n## Every figure\n\n%s\n" % (
-        "\n".join(notes), table, all_figures(benchmarks, view, program, search))
+        "\n".join(notes), table, all_figures(benchmarks, view, program, search, harnesses))
     with open(args.out, "w") as f:
         f.write(text)
     if args.readme:
