@@ -2,6 +2,7 @@
 #include "aids/JassApi.h"
 
 #include "jass/BuiltinTables.h"
+#include "jass/TableFields.h"
 #include "platform/StringList.h"
 
 #include <array>
@@ -10,18 +11,6 @@
 namespace qm {
 
 namespace {
-
-std::vector<std::string_view> splitFields(std::string_view line, char separator)
-{
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(separator, start);
-        fields.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return fields;
-        start = end + 1;
-    }
-}
 
 std::optional<ApiKind> kindNamed(std::string_view word)
 {
@@ -51,7 +40,7 @@ std::size_t fieldCount(ApiKind kind)
 void readFlags(std::string_view flags, ApiDeclaration &declaration, std::size_t lineNumber)
 {
     if (flags == "-") return;
-    for (std::string_view flag : splitFields(flags, ',')) {
+    for (std::string_view flag : jass::splitFields(flags, ',')) {
         if (flag == "constant") declaration.isConstant = true;
         else if (flag == "array") declaration.isArray = true;
         else fail(lineNumber, "unknown flag '" + std::string(flag) + "'");
@@ -67,7 +56,7 @@ std::vector<ApiDeclaration> parseJassApi(std::string_view table)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t lineNumber = i + 1;
         if (lines[i].empty()) continue;
-        const std::vector<std::string_view> fields = splitFields(lines[i], '\t');
+        const std::vector<std::string_view> fields = jass::splitFields(lines[i], '\t');
         const std::optional<ApiKind> kind = kindNamed(fields[0]);
         if (!kind) fail(lineNumber, "unknown declaration kind '" + std::string(fields[0]) + "'");
         if (fields.size() != fieldCount(*kind))

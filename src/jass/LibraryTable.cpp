@@ -2,24 +2,12 @@
 #include "jass/LibraryTable.h"
 
 #include "jass/Session.h"
+#include "jass/TableFields.h"
 
 #include <string>
 
 namespace jass {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
 
 struct Flags {
     bool isConstant = false;
@@ -32,7 +20,7 @@ Flags readFlags(std::string_view field)
     Flags flags;
     if (field == "-")
         return flags;
-    for (std::string_view flag : split(field, ',')) {
+    for (std::string_view flag : splitFields(field, ',')) {
         if (flag == "constant")
             flags.isConstant = true;
         else if (flag == "array")
@@ -50,7 +38,7 @@ public:
     void declare(std::string_view row, std::uint32_t line)
     {
         line_ = line;
-        const std::vector<std::string_view> fields = split(row, '\t');
+        const std::vector<std::string_view> fields = splitFields(row, '\t');
         const std::string_view kind = fields[0];
         if (kind == "type" && fields.size() == 3)
             declareType(fields[1], fields[2]);
@@ -109,7 +97,7 @@ private:
             return;
         std::vector<Parameter> parameters;
         if (parameterList != "nothing") {
-            for (std::string_view pair : split(parameterList, ',')) {
+            for (std::string_view pair : splitFields(parameterList, ',')) {
                 const std::size_t space = pair.find(' ');
                 Parameter parameter;
                 if (space == std::string_view::npos || !typeOf(pair.substr(0, space), parameter.type, false)) {
@@ -163,7 +151,7 @@ private:
 
 std::vector<FileReport> declareLibraryTable(Scope& scope, std::string_view text)
 {
-    std::vector<std::string_view> rows = split(text, '\n');
+    std::vector<std::string_view> rows = splitFields(text, '\n');
     for (std::string_view& row : rows) {
         if (!row.empty() && row.back() == '\r')
             row.remove_suffix(1);
