@@ -209,22 +209,9 @@ void FileChecker::parseGlobalDeclaration(bool isConstant)
         report(typeToken, "Arrays cannot be constant");
     const bool fresh = claimGlobalName(name, "global");
 
-    const bool hasValue = tok_.kind == TokenKind::Assign;
-    if (hasValue) {
-        const Token assign = tok_;
-        advance();
-        if (isArray)
-            report(assign, "Arrays cannot be initialised; set their elements in a function");
-        if (atLineEnd()) {
-            syntaxError(tok_, "Missing value after =");
-        } else {
-            inGlobalsInitialiser_ = true;
-            const Value value = parseExpression();
-            inGlobalsInitialiser_ = false;
-            if (!lineBroken_ && !isArray)
-                checkAssignment(value, type, text(name));
-        }
-    } else if (isConstant) {
+    const bool hasValue = parseInitialValue(name, type, isArray, inGlobalsInitialiser_,
+                                            "Arrays cannot be initialised; set their elements in a function");
+    if (!hasValue && isConstant) {
         report(name, "Constant " + nameOf(name) + " needs a value: constant " + nameOf(typeToken) + " " +
                          nameOf(name) + " = ...");
     }

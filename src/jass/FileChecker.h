@@ -166,6 +166,11 @@ private:
     void undeclaredVariable(const Token& name);
     void undeclaredFunction(const Token& name);
     void checkAssignment(const Value& value, TypeId target, std::string_view targetName);
+    // Reads "= value" after a declared variable, if there is one (true then), checking the value against
+    // the variable's type; `insideInitialiser` is set while the value is read; `arrayRule` is said when
+    // an array is given one.
+    bool parseInitialValue(const Token& name, TypeId type, bool isArray, bool& insideInitialiser,
+                           std::string_view arrayRule);
     void checkIndex(const Value& index, std::string_view arrayName);
     std::string noValueMessage(const Value& value) const;
 

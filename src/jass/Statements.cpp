@@ -156,22 +156,8 @@ void FileChecker::parseLocal(const Token& start)
         report(name, "Local " + nameOf(name) + " hides the global of the same name");
     }
 
-    const bool hasValue = tok_.kind == TokenKind::Assign;
-    if (hasValue) {
-        const Token assign = tok_;
-        advance();
-        if (isArray)
-            report(assign, "Arrays cannot be initialised; set their elements after the declarations");
-        if (atLineEnd()) {
-            syntaxError(tok_, "Missing value after =");
-        } else {
-            inLocalInitialiser_ = true;
-            const Value value = parseExpression();
-            inLocalInitialiser_ = false;
-            if (!lineBroken_ && !isArray)
-                checkAssignment(value, type, text(name));
-        }
-    }
+    const bool hasValue = parseInitialValue(name, type, isArray, inLocalInitialiser_,
+                                            "Arrays cannot be initialised; set their elements after the declarations");
     if (fresh) {
         NameInfo& bound = scope_.names[name.name];
         bound.localStamp = stamp_;
@@ -180,6 +166,27 @@ void FileChecker::parseLocal(const Token& start)
         scope_.noteLocal(name.name);
     }
     endLine();
+}
+
+bool FileChecker::parseInitialValue(const Token& name, TypeId type, bool isArray, bool& insideInitialiser,
+                                    std::string_view arrayRule)
+{
+    if (tok_.kind != TokenKind::Assign)
+        return false;
+    const Token assign = tok_;
+    advance();
+    if (isArray)
+        report(assign, std::string(arrayRule));
+    if (atLineEnd()) {
+        syntaxError(tok_, "Missing value after =");
+        return true;
+    }
+    insideInitialiser = true;
+    const Value value = parseExpression();
+    insideInitialiser = false;
+    if (!lineBroken_ && !isArray)
+        checkAssignment(value, type, text(name));
+    return true;
 }
 
 void FileChecker::parseSet()
