@@ -169,6 +169,8 @@ private:
     // Reads "= value" after a declared variable, if there is one (true then), checking the value against
     // the variable's type; `insideInitialiser` is set while the value is read; `arrayRule` is said when
     // an array is given one.
+    // Reads the condition after if or elseif (the keyword, already read) and the then that ends the line.
+    void parseConditionAndThen(std::string_view keyword);
     bool parseInitialValue(const Token& name, TypeId type, bool isArray, bool& insideInitialiser,
                            std::string_view arrayRule);
     void checkIndex(const Value& index, std::string_view arrayName);

@@ -300,23 +300,29 @@ void FileChecker::parseCallStatement()
     endLine();
 }
 
+void FileChecker::parseConditionAndThen(std::string_view keyword)
+{
+    const std::string word(keyword);
+    if (atLineEnd()) {
+        syntaxError(tok_, "Missing condition after " + word);
+        return;
+    }
+    const Value condition = parseExpression();
+    if (lineBroken_)
+        return;
+    checkCondition(condition, keyword);
+    if (tok_.kind == TokenKind::KwThen)
+        advance();
+    else
+        syntaxError(tok_, atLineEnd() ? "Missing then at the end of the " + word + " line"
+                                      : "Expected then after the condition, found " + describeToken(tok_));
+}
+
 void FileChecker::parseIf()
 {
     const Token opener = tok_;
     advance();
-    if (atLineEnd()) {
-        syntaxError(tok_, "Missing condition after if");
-    } else {
-        const Value condition = parseExpression();
-        if (!lineBroken_) {
-            checkCondition(condition, "if");
-            if (tok_.kind == TokenKind::KwThen)
-                advance();
-            else
-                syntaxError(tok_, atLineEnd() ? "Missing then at the end of the if line"
-                                              : "Expected then after the condition, found " + describeToken(tok_));
-        }
-    }
+    parseConditionAndThen("if");
     // The block opens even when the line is faulty, so its endif still finds it.
     blocks_.push_back({BlockKind::If, opener});
     ++openIfs_;
@@ -344,21 +350,8 @@ void FileChecker::parseElse(bool isElseif)
     if (!isElseif)
         block.hasElse = true;
     advance();
-    if (isElseif) {
-        if (atLineEnd()) {
-            syntaxError(tok_, "Missing condition after elseif");
-        } else {
-            const Value condition = parseExpression();
-            if (!lineBroken_) {
-                checkCondition(condition, "elseif");
-                if (tok_.kind == TokenKind::KwThen)
-                    advance();
-                else
-                    syntaxError(tok_, atLineEnd() ? "Missing then at the end of the elseif line"
-                                                  : "Expected then after the condition, found " + describeToken(tok_));
-            }
-        }
-    }
+    if (isElseif)
+        parseConditionAndThen("elseif");
     endLine();
 }
 
