@@ -100,15 +100,18 @@ std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, i
 
 int displayColumnOf(std::string_view line, int byteColumn, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Windows1252) return displayColumnOf(line, byteColumn);
     const int bytesBefore = byteColumn - 1;
+    const auto walked = static_cast<std::size_t>(std::clamp(bytesBefore, 0, lengthOf(line)));
+    if (encoding == TextEncoding::Windows1252 || isAsciiText(line.substr(0, walked))) return displayColumnOf(line, byteColumn);
     return advanceCells(line, {}, bytesBefore).cell + std::max(0, bytesBefore - lengthOf(line)) + 1;
 }
 
 int byteColumnOf(std::string_view line, int displayColumn, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Windows1252) return byteColumnOf(line, displayColumn);
     const int target = displayColumn - 1;
+    // The walk looks at no byte past index `target`: an ASCII stretch up to there counts alike in both.
+    const auto walked = static_cast<std::size_t>(std::clamp(target + 1, 0, lengthOf(line)));
+    if (encoding == TextEncoding::Windows1252 || isAsciiText(line.substr(0, walked))) return byteColumnOf(line, displayColumn);
     int cell = 0;
     int i = 0;
     while (i < lengthOf(line)) {

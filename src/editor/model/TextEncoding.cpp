@@ -53,6 +53,15 @@ const unsigned char *skipAscii(const unsigned char *p, const unsigned char *end)
 
 } // namespace
 
+bool isAsciiText(std::string_view bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *end = p + bytes.size();
+    for (p = skipAscii(p, end); p < end; ++p)
+        if (*p >= 0x80) return false;
+    return true;
+}
+
 std::string_view encodingName(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252";

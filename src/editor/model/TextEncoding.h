@@ -44,6 +44,10 @@ TextEncoding detectEncoding(std::string_view bytes);
 TextEncoding detectedEncoding(const Utf8Validator &validator);
 bool isValidUtf8(std::string_view bytes);
 
+// Whether every byte is below 0x80: such text is the same characters and cells in both encodings,
+// so UTF-8 documents take the Windows-1252 paths for it.
+bool isAsciiText(std::string_view bytes);
+
 // The character that starts at bytes[at] and how many bytes it takes; an invalid or cut-off sequence
 // gives U+FFFD for its first byte alone. `at` must lie inside the bytes.
 struct DecodedChar {

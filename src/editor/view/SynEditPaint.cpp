@@ -51,7 +51,9 @@ void TSynEdit::paintTextLine(QPainter &painter, int line, int top, const LineGeo
     LineGeometry rowGeometry = geometry;
     rowGeometry.top = top;
     LineContent content{displayText_, tokens_, specialColorsOf(line, palette), {}};
-    if (encoding == TextEncoding::Utf8) {
+    // Where the shown part of a UTF-8 line is ASCII, bytes are cells and it paints as Windows-1252 does.
+    const auto shown = std::string_view(displayText_).substr(0, static_cast<std::size_t>(std::max(0, geometry.lastColumn)));
+    if (encoding == TextEncoding::Utf8 && !isAsciiText(shown)) {
         // Tokens come in bytes of the display text; the painter works in cells.
         utf8Cells_.build(displayText_, geometry.lastColumn);
         for (LineToken &token : tokens_) {

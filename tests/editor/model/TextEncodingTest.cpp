@@ -105,6 +105,37 @@ TEST(LineColumns, Utf8CharactersTakeOneCellAndWideOnesTwo)
     EXPECT_EQ(displayColumnOf(line, 5, TextEncoding::Windows1252), 5);
 }
 
+TEST(LineColumns, AsciiStretchesCountAlikeInBothEncodingsAndUpToTheFirstOtherCharacter)
+{
+    // The ASCII shortcut must agree with the character walk wherever the first non-ASCII byte stands.
+    const std::string ni = "\xE4\xBD\xA0";
+    for (const std::string &line : {std::string("ab\tc d\t\te"), "ab\tc" + ni + "d\t" + ni + "\te", ni + "\tx",
+                                     "x\t\xD0\x96" + ni}) {
+        const bool ascii = isAsciiText(line);
+        for (int column = 1; column <= static_cast<int>(line.size()) + 3; ++column) {
+            const int shown = displayColumnOf(line, column, TextEncoding::Utf8);
+            if (ascii) EXPECT_EQ(shown, displayColumnOf(line, column, TextEncoding::Windows1252)) << line << " @" << column;
+            EXPECT_EQ(byteColumnOf(line, shown, TextEncoding::Utf8), characterStart(line, column, TextEncoding::Utf8))
+                << line << " @" << column;
+        }
+        for (int cell = 1; cell <= 24; ++cell) {
+            const int column = byteColumnOf(line, cell, TextEncoding::Utf8);
+            EXPECT_EQ(characterStart(line, column, TextEncoding::Utf8), column) << line << " cell " << cell;
+            if (ascii) EXPECT_EQ(column, byteColumnOf(line, cell, TextEncoding::Windows1252)) << line << " cell " << cell;
+        }
+    }
+    // A high byte anywhere, across the word and vector strides of the scan.
+    for (std::size_t length = 0; length < 140; ++length) {
+        std::string text(length, 'a');
+        EXPECT_TRUE(isAsciiText(text));
+        for (std::size_t at = 0; at < length; ++at) {
+            text[at] = '\x80';
+            EXPECT_FALSE(isAsciiText(text)) << length << " @" << at;
+            text[at] = 'a';
+        }
+    }
+}
+
 TEST(LineColumns, CellsOfADisplayLine)
 {
     Utf8LineCells cells;
