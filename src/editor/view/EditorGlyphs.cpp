@@ -58,34 +58,62 @@ namespace qm {
 
 EditorGlyphs::CharacterGlyph EditorGlyphs::characterGlyph(TFontStyles style, char32_t character) const
 {
-    const Face &styled = face(style);
-    const auto known = styled.characters.find(character);
-    if (known != styled.characters.end()) return known->second;
-    const CharacterGlyph found = lookUp(styled, character);
-    styled.characters.emplace(character, found);
-    return found;
+    if (const CharacterGlyph *known = knownGlyph(style, character)) return *known;
+    learn(face(style), std::u32string_view(&character, 1));
+    return *knownGlyph(style, character);
 }
 
-EditorGlyphs::CharacterGlyph EditorGlyphs::lookUp(const Face &face, char32_t character) const
+void EditorGlyphs::learnCharacters(TFontStyles style, std::u32string_view characters) const
 {
-    const QString text = QString::fromUcs4(&character, 1);
-    if (face.raw.supportsCharacter(static_cast<uint>(character))) {
-        const QList<quint32> glyphs = face.raw.glyphIndexesForString(text);
-        if (!glyphs.isEmpty() && glyphs.front() != 0) return {0, glyphs.front()};
+    learn(face(style), characters);
+}
+
+void EditorGlyphs::prepareFallback() const
+{
+    constexpr char32_t kIdeograph = U'\u6587';
+    for (const Face &styled : faces_) learn(styled, std::u32string_view(&kIdeograph, 1));
+}
+
+void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
+{
+    QString missing;        // the characters the face lacks, each once
+    std::vector<char32_t> missingCharacters;
+    std::vector<int> missingAt;
+    for (const char32_t character : characters) {
+        if (character < 0x80 || face.characters.contains(character)) continue; // ASCII: the byte table
+        if (face.raw.supportsCharacter(static_cast<uint>(character))) {
+            const QList<quint32> glyphs = face.raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
+            if (!glyphs.isEmpty() && glyphs.front() != 0) {
+                face.characters.emplace(character, CharacterGlyph{0, glyphs.front()});
+                continue;
+            }
+        }
+        face.characters.emplace(character, CharacterGlyph{}); // the face's box, unless a fallback has it
+        missingAt.push_back(static_cast<int>(missing.size()));
+        missingCharacters.push_back(character);
+        missing.append(QString::fromUcs4(&character, 1));
     }
-    // The editor font lacks it (CJK, for example): lay it out once and take the face Qt falls back to.
-    QTextLayout layout(text, face.font);
+    if (missing.isEmpty()) return;
+    // Laid out together; each character's own run names the face Qt fell back to for it.
+    QTextLayout layout(missing, face.font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        if (run.glyphIndexes().isEmpty()) continue;
-        const QRawFont raw = run.rawFont();
-        auto at = std::find(fallbackFonts_.begin(), fallbackFonts_.end(), raw);
-        if (at == fallbackFonts_.end()) at = fallbackFonts_.insert(fallbackFonts_.end(), raw);
-        return {static_cast<int>(at - fallbackFonts_.begin()) + 1, run.glyphIndexes().front()};
+    missingAt.push_back(static_cast<int>(missing.size()));
+    for (std::size_t i = 0; i < missingCharacters.size(); ++i) {
+        for (const QGlyphRun &run : layout.glyphRuns(missingAt[i], missingAt[i + 1] - missingAt[i])) {
+            if (run.glyphIndexes().isEmpty()) continue;
+            face.characters[missingCharacters[i]] = {fallbackIndexOf(run.rawFont()), run.glyphIndexes().front()};
+            break;
+        }
     }
-    return {0, 0}; // the face's box for a missing glyph
+}
+
+int EditorGlyphs::fallbackIndexOf(const QRawFont &raw) const
+{
+    auto at = std::find(fallbackFonts_.begin(), fallbackFonts_.end(), raw);
+    if (at == fallbackFonts_.end()) at = fallbackFonts_.insert(fallbackFonts_.end(), raw);
+    return static_cast<int>(at - fallbackFonts_.begin()) + 1;
 }
 
 } // namespace qm

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,20 @@ public:
         std::uint32_t glyph = 0;
     };
     CharacterGlyph characterGlyph(TFontStyles style, char32_t character) const;
+    // The glyph of a character looked up before, if it was.
+    const CharacterGlyph *knownGlyph(TFontStyles style, char32_t character) const
+    {
+        const auto &known = face(style).characters;
+        const auto at = known.find(character);
+        return at == known.end() ? nullptr : &at->second;
+    }
+    // Looks up the characters a style does not know yet, all at once: one text layout for a string's
+    // worth of characters costs about what one costs for a single character.
+    void learnCharacters(TFontStyles style, std::u32string_view characters) const;
+    // Looks up a CJK ideograph in every face ahead of need: the first character a face lacks makes Qt
+    // find and load its fallback font, a pause better taken while the window is idle than while a
+    // UTF-8 document opens.
+    void prepareFallback() const;
     const QRawFont &rawFont(TFontStyles style, int font) const
     {
         return font == 0 ? rawFont(style) : fallbackFonts_[static_cast<std::size_t>(font - 1)];
@@ -55,7 +70,8 @@ private:
         std::array<std::uint32_t, 256> glyphs{};
         mutable std::unordered_map<char32_t, CharacterGlyph> characters; // filled as characters are painted
     };
-    CharacterGlyph lookUp(const Face &face, char32_t character) const;
+    void learn(const Face &face, std::u32string_view characters) const;
+    int fallbackIndexOf(const QRawFont &raw) const;
     static std::size_t faceIndex(TFontStyles style)
     {
         return (style.contains(TFontStyle::fsBold) ? 1u : 0u) + (style.contains(TFontStyle::fsItalic) ? 2u : 0u);

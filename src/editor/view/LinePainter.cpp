@@ -136,9 +136,11 @@ void LinePainter::drawCharacters(QPainter &painter, const LineGeometry &geometry
     // The first character that starts inside the segment; a wide character cut by its start belongs
     // to the segment before.
     const auto first = std::lower_bound(cells.firstCell.begin(), cells.firstCell.end() - 1, segment.begin);
-    for (auto i = static_cast<std::size_t>(first - cells.firstCell.begin()); i + 1 < cells.firstCell.size(); ++i) {
+    const auto last = std::lower_bound(first, cells.firstCell.end() - 1, segment.end);
+    const auto firstIndex = static_cast<std::size_t>(first - cells.firstCell.begin());
+    const auto lastIndex = static_cast<std::size_t>(last - cells.firstCell.begin());
+    for (std::size_t i = firstIndex; i < lastIndex; ++i) {
         const int cell = cells.firstCell[i];
-        if (cell >= segment.end) break;
         const char32_t character = cells.characters[i];
         if (character == U' ' && !decorated) continue;
         const QPointF position(geometry.originX + cell * glyphs_.cellWidth(), baseline);
@@ -147,6 +149,8 @@ void LinePainter::drawCharacters(QPainter &painter, const LineGeometry &geometry
             glyphPositions_.push_back(position);
             continue;
         }
+        if (!glyphs_.knownGlyph(segment.style, character)) // the rest of the segment's new characters too
+            glyphs_.learnCharacters(segment.style, std::u32string_view(&cells.characters[i], lastIndex - i));
         const EditorGlyphs::CharacterGlyph found = glyphs_.characterGlyph(segment.style, character);
         if (found.font == 0) {
             glyphIndexes_.push_back(found.glyph);

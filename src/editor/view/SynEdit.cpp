@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -95,6 +96,7 @@ void TSynEdit::updateMetrics()
         }
     }
     glyphs_.setFont(font(), bold, italic);
+    QTimer::singleShot(0, this, [this] { glyphs_.prepareFallback(); });
     verticalScrollBar()->setSingleStep(1);
     updateLayout();
 }
