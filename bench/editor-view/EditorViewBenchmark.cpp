@@ -5,7 +5,8 @@
 // "synedit-utf8" is Quillmere on a UTF-8 version of the same script (a tenth of its strings in Chinese
 // and Cyrillic), "synedit-index" Quillmere with its document index live. One run:
 //   bench_editor_view --run <synedit|synedit-index|synedit-utf8|plain|qsci> <file>
-// Options of the full run: --sizes 10000,100000  --editors synedit,qsci  --keep <folder>
+// Options of the full run: --sizes 10000,100000  --editors synedit,qsci  --keep <folder>  --repeat 5
+// (Quillmere's subjects run that many times, taking turns, and each figure is the median of the runs)
 #include "BenchSubject.h"
 #include "common/JassTextGenerator.h"
 #include "common/Utf8JassText.h"
@@ -209,8 +210,29 @@ int runOne(const std::string &subjectName, const std::string &path)
     return 0;
 }
 
+// One row out of several runs of a subject: each figure the median of the runs, except that a step
+// counts as unpainted and the opening as unpainted if any run saw it so.
+QStringList medianRow(const std::vector<QStringList> &runs)
+{
+    QStringList row = runs.front();
+    const qsizetype paintedColumn = 4;
+    const qsizetype unpaintedColumn = row.size() - 1;
+    for (qsizetype column = 2; column < row.size(); ++column) {
+        std::vector<double> values;
+        for (const QStringList &run : runs)
+            if (column < run.size()) values.push_back(run[column].toDouble());
+        const bool whole = !row[column].contains(QLatin1Char('.'));
+        double value = medianOf(values);
+        if (column == paintedColumn) value = *std::min_element(values.begin(), values.end());
+        if (column == unpaintedColumn) value = *std::max_element(values.begin(), values.end());
+        row[column] = whole ? QString::number(static_cast<long long>(value))
+                            : QString::number(value, 'f', row[column].size() - row[column].indexOf(QLatin1Char('.')) - 1);
+    }
+    return row;
+}
+
 int runAll(const QString &program, const std::vector<int> &sizes, const std::vector<std::string> &subjects,
-           const QString &keepIn)
+           const QString &keepIn, int repeats)
 {
     QTemporaryDir temporary;
     const QDir dir(keepIn.isEmpty() ? temporary.path() : keepIn);
@@ -232,13 +254,25 @@ int runAll(const QString &program, const std::vector<int> &sizes, const std::vec
             const std::string text = generateJassText(static_cast<std::size_t>(size));
             if (!writeFile(path, text) || !writeFile(utf8Path, utf8Variant(text))) return 1;
         }
-        for (const std::string &subject : subjects) {
-            QProcess run;
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(program, {QStringLiteral("--run"), QString::fromStdString(subject),
-                                subject == "synedit-utf8" ? utf8Path : path});
-            run.waitForFinished(-1);
-            std::fputs(run.readAllStandardOutput().constData(), stdout);
+        // Quillmere's own runs take milliseconds and are compared with each other within 20%: they run
+        // `repeats` times, taking turns, so a busy moment of the machine does not fall on one subject.
+        std::vector<std::vector<QStringList>> rows(subjects.size());
+        for (int round = 0; round < repeats; ++round) {
+            for (std::size_t s = 0; s < subjects.size(); ++s) {
+                const std::string &subject = subjects[s];
+                if (round > 0 && !subject.starts_with("synedit")) continue;
+                QProcess run;
+                run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                run.start(program, {QStringLiteral("--run"), QString::fromStdString(subject),
+                                    subject == "synedit-utf8" ? utf8Path : path});
+                run.waitForFinished(-1);
+                const QString row = QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+                if (!row.isEmpty()) rows[s].push_back(row.split(QLatin1Char('\t')));
+            }
+        }
+        for (const std::vector<QStringList> &runs : rows) {
+            if (runs.empty()) continue;
+            std::printf("%s\n", medianRow(runs).join(QLatin1Char('\t')).toUtf8().constData());
             std::fflush(stdout);
         }
     }
@@ -260,7 +294,9 @@ int main(int argc, char **argv)
     std::vector<int> sizes{10000, 100000, 1000000};
     std::vector<std::string> subjects{"synedit", "synedit-index", "synedit-utf8", "plain", "qsci"};
     QString keepIn;
-    // Optional: --sizes 10000,100000, --editors synedit,qsci, --keep <folder> for the generated files
+    int repeats = 5;
+    // Optional: --sizes 10000,100000, --editors synedit,qsci, --keep <folder> for the generated files,
+    // --repeat N for the runs of Quillmere's subjects
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--sizes")) {
             sizes.clear();
@@ -270,7 +306,9 @@ int main(int argc, char **argv)
             for (const QString &s : args[i + 1].split(',')) subjects.push_back(s.toStdString());
         } else if (args[i] == QLatin1String("--keep")) {
             keepIn = args[i + 1];
+        } else if (args[i] == QLatin1String("--repeat")) {
+            repeats = std::max(1, args[i + 1].toInt());
         }
     }
-    return qm::bench::runAll(QApplication::applicationFilePath(), sizes, subjects, keepIn);
+    return qm::bench::runAll(QApplication::applicationFilePath(), sizes, subjects, keepIn, repeats);
 }
