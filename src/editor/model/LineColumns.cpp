@@ -25,6 +25,33 @@ int startIndex(std::string_view line, int index)
     return lead + decoded.length > index ? lead : index;
 }
 
+// More marks than this on one character are taken as characters of their own, so a line of nothing
+// but marks cannot make each step walk the whole line.
+constexpr int kMostMarks = 32;
+
+// The start of the character (with its marks) that holds the code point starting at byte `start`.
+int clusterStart(std::string_view line, int start)
+{
+    for (int marks = 0; marks < kMostMarks && start > 0 && start < lengthOf(line); ++marks) {
+        if (static_cast<unsigned char>(line[static_cast<std::size_t>(start)]) < 0xCC) break; // nothing below U+0300
+        if (!joinsPreviousCharacter(decodeUtf8At(line, static_cast<std::size_t>(start)).character)) break;
+        start = startIndex(line, start - 1);
+    }
+    return start;
+}
+
+// The end of the marks that follow byte `index` (a code point's end).
+int afterMarks(std::string_view line, int index)
+{
+    for (int marks = 0; marks < kMostMarks && index < lengthOf(line); ++marks) {
+        if (static_cast<unsigned char>(line[static_cast<std::size_t>(index)]) < 0xCC) break;
+        const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(index));
+        if (!joinsPreviousCharacter(decoded.character)) break;
+        index += decoded.length;
+    }
+    return index;
+}
+
 // Cells of the character at byte `index` placed at cell `cell` (a tab reaches the next stop).
 struct Step {
     int bytes;
@@ -41,8 +68,17 @@ Step stepAt(std::string_view line, int index, int cell)
 
 } // namespace
 
+bool joinsPreviousCharacter(char32_t character)
+{
+    if (character < 0x300) return false;
+    const auto type = u_charType(static_cast<UChar32>(character));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
 int cellWidthOf(char32_t character)
 {
+    if (character < 0x300) return 1;
+    if (joinsPreviousCharacter(character)) return 0;
     if (character < 0x1100) return 1; // nothing below the Hangul Jamo is wide
     // The common ideographs and Hangul syllables without asking ICU: a long line of them stays fast.
     if ((character >= 0x4E00 && character <= 0x9FFF) || (character >= 0xAC00 && character <= 0xD7A3)) return 2;
@@ -53,7 +89,7 @@ int cellWidthOf(char32_t character)
 int characterStart(std::string_view line, int column, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Windows1252) return column;
-    return startIndex(line, column - 1) + 1;
+    return clusterStart(line, startIndex(line, column - 1)) + 1;
 }
 
 int nextCharacterColumn(std::string_view line, int column, TextEncoding encoding)
@@ -61,7 +97,7 @@ int nextCharacterColumn(std::string_view line, int column, TextEncoding encoding
     const int index = column - 1;
     if (encoding == TextEncoding::Windows1252 || index < 0 || index >= lengthOf(line)) return column + 1;
     const int start = startIndex(line, index);
-    return start + decodeUtf8At(line, static_cast<std::size_t>(start)).length + 1;
+    return afterMarks(line, start + decodeUtf8At(line, static_cast<std::size_t>(start)).length) + 1;
 }
 
 int previousCharacterColumn(std::string_view line, int column, TextEncoding encoding)
@@ -69,7 +105,7 @@ int previousCharacterColumn(std::string_view line, int column, TextEncoding enco
     if (column <= 1) return 1;
     const int index = column - 1;
     if (encoding == TextEncoding::Windows1252 || index > lengthOf(line)) return column - 1;
-    return startIndex(line, index - 1) + 1;
+    return clusterStart(line, startIndex(line, index - 1)) + 1;
 }
 
 CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex)
@@ -115,14 +151,16 @@ int byteColumnOf(std::string_view line, int displayColumn, TextEncoding encoding
     int cell = 0;
     int i = 0;
     while (i < lengthOf(line)) {
-        if (cell >= target) return i + 1;
         const Step step = stepAt(line, i, cell);
-        const int next = cell + step.cells;
-        if (next > target) return (target - cell) * 2 < step.cells ? i + 1 : i + step.bytes + 1;
-        cell = next;
+        if (step.cells > 0) { // a mark goes with the character before it
+            if (cell >= target) return i + 1;
+            // Inside a tab or a wide character: its nearer edge.
+            if (cell + step.cells > target && (target - cell) * 2 < step.cells) return i + 1;
+        }
+        cell += step.cells;
         i += step.bytes;
     }
-    return lengthOf(line) + (target - cell) + 1;
+    return lengthOf(line) + std::max(0, target - cell) + 1;
 }
 
 void expandTabs(std::string_view line, std::string &out, TextEncoding encoding)

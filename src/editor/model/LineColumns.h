@@ -17,11 +17,16 @@ namespace qm {
 // A tab shows as the cells up to the next multiple of kTabWidth (TabExpansion.h) in both. A column
 // past the end of the line keeps its distance from the line's end (those cells are blanks).
 
-// How many cells a character takes: 2 for East Asian wide and fullwidth characters, else 1.
+// A combining mark (nonspacing or enclosing) is drawn on the character before it and takes no cell:
+// with it, that character is one unit for the caret, selection and deletion.
+bool joinsPreviousCharacter(char32_t character);
+// How many cells a character takes: 2 for East Asian wide and fullwidth characters, 0 for a
+// combining mark, else 1.
 int cellWidthOf(char32_t character);
 
-// Character steps. The byte column of the character that holds `column` (the column itself when it
-// stands on a character's first byte or past the end).
+// Character steps; in UTF-8 a character with its combining marks is one step. The byte column of the
+// character that holds `column` (the column itself when it stands on a character's first byte or past
+// the end).
 int characterStart(std::string_view line, int column, TextEncoding encoding);
 // The column after the character at `column` (one more past the end).
 int nextCharacterColumn(std::string_view line, int column, TextEncoding encoding);

@@ -137,8 +137,13 @@ void LinePainter::drawCharacters(QPainter &painter, const LineGeometry &geometry
     // to the segment before.
     const auto first = std::lower_bound(cells.firstCell.begin(), cells.firstCell.end() - 1, segment.begin);
     const auto last = std::lower_bound(first, cells.firstCell.end() - 1, segment.end);
-    const auto firstIndex = static_cast<std::size_t>(first - cells.firstCell.begin());
-    const auto lastIndex = static_cast<std::size_t>(last - cells.firstCell.begin());
+    auto firstIndex = static_cast<std::size_t>(first - cells.firstCell.begin());
+    auto lastIndex = static_cast<std::size_t>(last - cells.firstCell.begin());
+    // A combining mark stands in the cell after its character and is drawn with that character's
+    // segment: the marks at the segment's start belong to the segment before, those at its end to it.
+    const auto isMark = [&cells](std::size_t i) { return joinsPreviousCharacter(cells.characters[i]); };
+    while (firstIndex > 0 && firstIndex < lastIndex && isMark(firstIndex)) ++firstIndex;
+    while (lastIndex > firstIndex && lastIndex < cells.characters.size() && isMark(lastIndex)) ++lastIndex;
     for (std::size_t i = firstIndex; i < lastIndex; ++i) {
         const int cell = cells.firstCell[i];
         const char32_t character = cells.characters[i];

@@ -20,6 +20,8 @@ const std::string kE = "\xC3\xA9";            // e acute, 2 bytes
 const std::string kNi = "\xE4\xBD\xA0";       // a wide CJK character, 3 bytes
 const std::string kSmile = "\xF0\x9F\x98\x80"; // 4 bytes
 const std::string kZhe = "\xD0\x96";          // Cyrillic, 2 bytes
+const std::string kAcute = "\xCC\x81";        // a combining acute accent, drawn on the letter before it
+const std::string kThai = "\xE0\xB8\x81\xE0\xB8\xB1\xE0\xB9\x88"; // a Thai letter with a vowel and a tone mark
 
 bool onBoundary(const EditorModel &model, TextPos pos)
 {
@@ -33,14 +35,15 @@ std::string allText(const EditorModel &model) { return model.saveToBytes(); }
 // stays valid UTF-8.
 TEST(Utf8Editing, NoCommandSplitsACharacter)
 {
-    const std::string text = "a" + kE + kNi + " " + kSmile + "b\n" + kZhe + kZhe + " x" + kNi + "\n\t" + kNi + "y\n";
+    const std::string text = "a" + kE + kNi + " " + kSmile + "b\n" + kZhe + kZhe + " x" + kNi + "\n\t" + kNi + "y\n" +
+                             "e" + kAcute + kAcute + "x" + kThai + "\n";
     const C commands[] = {C::ecLeft, C::ecRight, C::ecUp, C::ecDown, C::ecWordLeft, C::ecWordRight,
                           C::ecSelLeft, C::ecSelRight, C::ecSelUp, C::ecSelDown, C::ecSelWordLeft,
                           C::ecSelWordRight, C::ecLineStart, C::ecLineEnd, C::ecPageUp, C::ecPageDown,
                           C::ecDeleteChar, C::ecDeleteLastChar, C::ecDeleteWord, C::ecDeleteLastWord,
                           C::ecDeleteEOL, C::ecShiftTab, C::ecTab};
     for (const C command : commands) {
-        for (int line = 1; line <= 3; ++line) {
+        for (int line = 1; line <= 4; ++line) {
             for (int column = 1; column <= 16; ++column) {
                 EditorModel model;
                 model.loadFromBytes(text);
@@ -90,6 +93,39 @@ TEST(Utf8Editing, StepsMoveByWholeCharacters)
         model.execute(c.command);
         EXPECT_EQ(model.caret().column, c.toColumn) << c.name;
     }
+}
+
+TEST(Utf8Editing, ALetterWithItsCombiningMarksIsOneCharacter)
+{
+    // Columns: e=1 acute=2..3 acute=4..5 x=6 Thai letter=7..9 vowel=10..12 tone=13..15 end=16
+    const std::string line = "e" + kAcute + kAcute + "x" + kThai;
+    const StepCase steps[] = {
+        {"right over a letter and both its marks", C::ecRight, 1, 6},
+        {"left back over them", C::ecLeft, 6, 1},
+        {"right over a Thai letter with its vowel and tone", C::ecRight, 7, 16},
+        {"left back to the Thai letter", C::ecLeft, 16, 7},
+    };
+    for (const auto &c : steps) {
+        EditorModel model;
+        model.loadFromBytes(line);
+        model.setCaret({1, c.fromColumn});
+        model.execute(c.command);
+        EXPECT_EQ(model.caret().column, c.toColumn) << c.name;
+    }
+    EditorModel model;
+    model.loadFromBytes(line);
+    model.setCaret({1, 4}); // between the two marks: snaps to the letter
+    EXPECT_EQ(model.caret().column, 1);
+    model.execute(C::ecDeleteChar);
+    EXPECT_EQ(linesOf(model), Lines{"x" + kThai});
+    model.setCaret({1, 11});
+    model.execute(C::ecDeleteLastChar);
+    EXPECT_EQ(linesOf(model), Lines{"x"});
+    // Marks take no cell: the line shows as three cells.
+    model.loadFromBytes(line);
+    EXPECT_EQ(model.displayColumn({1, 16}), 4);
+    EXPECT_EQ(model.positionAtDisplay(1, 2).column, 6);
+    EXPECT_EQ(model.positionAtDisplay(1, 3).column, 7);
 }
 
 TEST(Utf8Editing, DeletionTakesWholeCharactersAndACaretInsideOneSnapsToItsStart)
