@@ -22,7 +22,7 @@ std::vector<std::pair<std::size_t, std::size_t>> allMatches(const SearchPattern 
 {
     std::vector<std::pair<std::size_t, std::size_t>> found;
     LineMatch m;
-    for (std::size_t from = 0; from <= line.size(); from = SearchPattern::nextStart(m)) {
+    for (std::size_t from = 0; from <= line.size(); from = pattern.nextStart(line, m)) {
         if (pattern.findInLine(line, from, m) != MatchStatus::Found) break;
         found.emplace_back(m.span.begin, m.span.end);
     }

@@ -19,6 +19,7 @@ inline SearchOptions flags(std::string_view letters)
         if (c == 'c') o.matchCase = true;
         if (c == 'w') o.wholeWord = true;
         if (c == 'r') o.regex = true;
+        if (c == 'u') o.encoding = TextEncoding::Utf8;
     }
     return o;
 }
