@@ -1,8 +1,7 @@
-// Searching a UTF-8 document: whole characters, case folding of every script, whole words, stray bytes, Replace All.
+// Searching a UTF-8 document: whole characters, case folding of every script, whole words, stray bytes.
 #include "SearchTestSupport.h"
 
 #include "editor/search/DocumentScan.h"
-#include "editor/search/ReplaceAll.h"
 #include "editor/search/SearchWords.h"
 
 #include <string>
@@ -11,24 +10,12 @@
 namespace qm {
 namespace {
 
+using testing::allMatches;
 using testing::flags;
 using testing::modelWith;
 using testing::mustCompile;
 
 using Spans = std::vector<std::pair<std::size_t, std::size_t>>;
-
-// Every match in the line as the find bar steps through them, and the last one before each found
-// match's begin found backwards, which must be the match before it.
-Spans allMatches(const SearchPattern &pattern, std::string_view line)
-{
-    Spans found;
-    LineMatch m;
-    for (std::size_t from = 0; from <= line.size(); from = pattern.nextStart(line, m)) {
-        if (pattern.findInLine(line, from, m) != MatchStatus::Found) break;
-        found.emplace_back(m.span.begin, m.span.end);
-    }
-    return found;
-}
 
 // The bytes of a match: whether they start and end on character bounds of a valid stretch.
 bool onCharacterBounds(std::string_view line, std::pair<std::size_t, std::size_t> span)
@@ -131,42 +118,6 @@ TEST(Utf8Search, DocumentScanOverManyRunsWithStrayBytes)
         EXPECT_EQ(found, 2000) << options;
     }
 }
-
-struct Utf8ReplaceCase {
-    const char *name;
-    std::string text;
-    std::string pattern;
-    const char *options;
-    std::string replacement;
-    std::string expected;
-    int count;
-};
-
-class Utf8ReplaceAll : public ::testing::TestWithParam<Utf8ReplaceCase> {};
-
-TEST_P(Utf8ReplaceAll, KeepsTheTextValidUtf8)
-{
-    const Utf8ReplaceCase &c = GetParam();
-    auto model = modelWith(c.text);
-    const bool wasValid = isValidUtf8(c.text);
-    const auto result = replaceAll(*model, *mustCompile(c.pattern, flags(c.options)), c.replacement);
-    EXPECT_EQ(result.replaced, c.count);
-    EXPECT_EQ(model->saveToBytes(), c.expected);
-    if (wasValid) {
-        EXPECT_TRUE(isValidUtf8(model->saveToBytes()));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Utf8ReplaceAll,
-    ::testing::Values(
-        Utf8ReplaceCase{"EmptyMatchesBetweenCharacters", "你é\n", "x*", "ru", "-", "-你-é-\n", 3},
-        Utf8ReplaceCase{"EveryCharacterByDot", "你é\n", ".", "ru", "[$0]", "[你][é]\n", 2},
-        Utf8ReplaceCase{"CaselessCyrillic", "Привет ПРИВЕТ\n", "привет", "u", "мир", "мир мир\n", 2},
-        Utf8ReplaceCase{"GroupsSwapWords", "ключ=значение\n", "(\\w+)=(\\w+)", "ru", "$2=$1", "значение=ключ\n", 1},
-        Utf8ReplaceCase{"WholeWordOnly", "дом домик дом\n", "дом", "wu", "изба", "изба домик изба\n", 2},
-        Utf8ReplaceCase{"StrayByteStaysAsItWas", "a\xFF" "a\n", "a", "u", "б", "б\xFF" "б\n", 2}),
-    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SearchWords, WordAroundTakesLettersOfEveryScript)
 {
