@@ -1,7 +1,9 @@
 // Timing harness for the search on the generated 1M-line script: find the one match at the end, count a common word in
-// user-interface slices, Replace All and its undo; grep -c on the same file beside each figure as the floor.
+// user-interface slices, Replace All and its undo; grep -c on the same file beside each figure as the floor. Then the
+// same finds and counts on the script's UTF-8 version (a tenth of its strings Chinese and Cyrillic), searched by characters.
 #include "common/JassTextGenerator.h"
 #include "common/ProcessMemory.h"
+#include "common/Utf8JassText.h"
 #include "editor/model/EditorModel.h"
 #include "editor/search/DocumentScan.h"
 #include "editor/search/FindSession.h"
@@ -45,8 +47,10 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-std::shared_ptr<const qm::SearchPattern> pattern(const std::string &text, qm::SearchOptions options)
+std::shared_ptr<const qm::SearchPattern> pattern(const std::string &text, qm::SearchOptions options,
+                                                 qm::TextEncoding encoding = qm::TextEncoding::Windows1252)
 {
+    options.encoding = encoding;
     auto compiled = qm::SearchPattern::compile(text, options);
     if (std::holds_alternative<qm::PatternError>(compiled)) {
         std::cerr << "bench_search: pattern '" << text << "' does not compile\n";
@@ -57,10 +61,12 @@ std::shared_ptr<const qm::SearchPattern> pattern(const std::string &text, qm::Se
 
 // grep on the same file: the median processor time (user and system) of the command, as the ratios compare
 // processor times; the program's start is included, a millisecond or so.
-double grepMs(const std::string &arguments, const std::string &path)
+double grepMs(const std::string &arguments, const std::string &path, qm::TextEncoding encoding = qm::TextEncoding::Windows1252)
 {
-    // Not to /dev/null: GNU grep then stops at the first match, as -q does.
-    const std::string command = "grep " + arguments + " '" + path + "' > '" + path + ".count'";
+    // Not to /dev/null: GNU grep then stops at the first match, as -q does. On UTF-8 text grep too
+    // works by characters.
+    const std::string locale = encoding == qm::TextEncoding::Utf8 ? "LC_ALL=C.UTF-8 " : "";
+    const std::string command = locale + "grep " + arguments + " '" + path + "' > '" + path + ".count'";
     const auto childrenMs = [] {
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
@@ -113,28 +119,15 @@ void figure(const std::string &name, const Figures &f, double grep, const std::s
                 cpu / grep, extra.c_str());
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Finds the one match at the end from the top, ignoring case, with case and as a regular expression.
+bool findTheMatchAtTheEnd(const qm::EditorModel &model, const std::string &needle, const std::string &path,
+                          qm::TextEncoding encoding, const std::string &prefix)
 {
-    const std::size_t lines = argc > 1 ? std::stoul(argv[1]) : 1'000'000;
-    std::string text = qm::bench::generateJassText(lines);
-    // The one match at the end: a name no generated line holds, on the last line.
-    const std::string needle = "QuillmereNeedle";
-    text += "call " + needle + "()\n";
-    const std::string path = (std::filesystem::temp_directory_path() / ("qm-bench-search-" + std::to_string(::getpid()) + ".j")).string();
-    std::ofstream(path, std::ios::binary) << text;
-    std::printf("bench_search: %zu lines, %.1f MB\n", lines + 1, text.size() / 1e6);
-
-    Editor editor(text);
-    qm::EditorModel &model = editor.model;
-
-    // 1. Find the next match from the top when the only one is at the end.
     for (const auto &[label, options, grepArgs] :
          {std::tuple{"find the one match at the end, ignoring case", qm::SearchOptions{}, std::string("-ci")},
           std::tuple{"find the one match at the end, match case", qm::SearchOptions{true, false, false}, std::string("-c")},
           std::tuple{"find the one match at the end, regular expression", qm::SearchOptions{false, false, true}, std::string("-ciE")}}) {
-        const auto p = pattern(needle, options);
+        const auto p = pattern(needle, options, encoding);
         Figures times;
         for (int i = 0; i < kRuns; ++i) {
             qm::FindSession session;
@@ -142,33 +135,25 @@ int main(int argc, char **argv)
             session.find(p, {1, 1}, qm::FindDirection::Forward);
             while (session.phase() == qm::FindSession::Phase::Finding) session.step(model, std::nullopt);
             times.add(watch.stop());
-            if (!session.current() || session.current()->begin.line != model.lineCount()) return 1;
+            if (!session.current() || session.current()->begin.line != model.lineCount()) return false;
         }
-        figure(label, times, grepMs(grepArgs + " " + needle, path));
+        figure(prefix + label, times, grepMs(grepArgs + " " + needle, path, encoding));
     }
+    return true;
+}
 
-    // 2. Count a common word in the bar's slices: the total and the longest slice.
-    const char *candidates[] = {"call", "set", "local", "then", "integer", "unit", "endif", "return"};
-    std::string word;
-    int bestCount = 0;
-    for (const char *candidate : candidates) {
-        const auto p = pattern(candidate, {true, true, false});
-        qm::ForwardScan scan(*p, {1, 1}, qm::documentEnd(model));
-        qm::TextMatch m;
-        int n = 0;
-        while (scan.next(model, std::nullopt, m) == qm::ScanStatus::Found) ++n;
-        std::printf("  whole word \"%s\": %d matches\n", candidate, n);
-        if (word.empty() || std::abs(n - 100'000) < std::abs(bestCount - 100'000)) {
-            word = candidate;
-            bestCount = n;
-        }
-    }
-    for (const auto &[label, options, grepArgs] :
-         {std::tuple{"count \"" + word + "\" (whole word, match case)", qm::SearchOptions{true, true, false}, std::string("-cw")},
-          std::tuple{"count \"" + word + "\" (ignoring case)", qm::SearchOptions{}, std::string("-ci")},
-          std::tuple{"count \"" + word + "\" (regular expression \\b" + word + "\\b)", qm::SearchOptions{true, false, true},
-                     std::string("-cwE")}}) {
-        const auto p = pattern(options.regex ? "\\b" + word + "\\b" : word, options);
+// Counts `word` in the bar's slices as each option set finds it: the total and the longest slice.
+void countInSlices(const qm::EditorModel &model, const std::string &word, const std::string &path, qm::TextEncoding encoding,
+                   const std::string &prefix, bool regexToo = true)
+{
+    std::vector<std::tuple<std::string, qm::SearchOptions, std::string>> runs{
+        {"count \"" + word + "\" (whole word, match case)", qm::SearchOptions{true, true, false}, std::string("-cw")},
+        {"count \"" + word + "\" (ignoring case)", qm::SearchOptions{}, std::string("-ci")}};
+    if (regexToo)
+        runs.emplace_back("count \"" + word + "\" (regular expression \\b" + word + "\\b)", qm::SearchOptions{true, false, true},
+                          std::string("-cwE"));
+    for (const auto &[label, options, grepArgs] : runs) {
+        const auto p = pattern(options.regex ? "\\b" + word + "\\b" : word, options, encoding);
         Figures totals;
         double longestSlice = 0;
         double longestSliceCpu = 0;
@@ -190,8 +175,46 @@ int main(int argc, char **argv)
         char extra[128];
         std::snprintf(extra, sizeof extra, "   %d matches, longest slice %.2f ms wall, %.2f ms processor", count,
                       longestSlice, longestSliceCpu);
-        figure(label, totals, grepMs(grepArgs + " " + word, path), extra);
+        figure(prefix + label, totals, grepMs(grepArgs + " '" + word + "'", path, encoding), extra);
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::size_t lines = argc > 1 ? std::stoul(argv[1]) : 1'000'000;
+    std::string text = qm::bench::generateJassText(lines);
+    // The one match at the end: a name no generated line holds, on the last line.
+    const std::string needle = "QuillmereNeedle";
+    text += "call " + needle + "()\n";
+    const std::string path = (std::filesystem::temp_directory_path() / ("qm-bench-search-" + std::to_string(::getpid()) + ".j")).string();
+    std::ofstream(path, std::ios::binary) << text;
+    std::printf("bench_search: %zu lines, %.1f MB\n", lines + 1, text.size() / 1e6);
+
+    Editor editor(text);
+    qm::EditorModel &model = editor.model;
+
+    // 1. Find the next match from the top when the only one is at the end.
+    if (!findTheMatchAtTheEnd(model, needle, path, qm::TextEncoding::Windows1252, "")) return 1;
+
+    // 2. Count a common word in the bar's slices: the total and the longest slice.
+    const char *candidates[] = {"call", "set", "local", "then", "integer", "unit", "endif", "return"};
+    std::string word;
+    int bestCount = 0;
+    for (const char *candidate : candidates) {
+        const auto p = pattern(candidate, {true, true, false});
+        qm::ForwardScan scan(*p, {1, 1}, qm::documentEnd(model));
+        qm::TextMatch m;
+        int n = 0;
+        while (scan.next(model, std::nullopt, m) == qm::ScanStatus::Found) ++n;
+        std::printf("  whole word \"%s\": %d matches\n", candidate, n);
+        if (word.empty() || std::abs(n - 100'000) < std::abs(bestCount - 100'000)) {
+            word = candidate;
+            bestCount = n;
+        }
+    }
+    countInSlices(model, word, path, qm::TextEncoding::Windows1252, "");
 
     // 3. Replace All of the common word and its undo, with the memory the operation takes.
     {
@@ -221,5 +244,22 @@ int main(int argc, char **argv)
     }
     std::filesystem::remove(path);
     std::filesystem::remove(path + ".count");
+
+    // 4. The script's UTF-8 version, searched by characters: the same finds and counts, and a Cyrillic
+    // word in any case.
+    {
+        const std::string utf8Text = qm::bench::utf8Variant(text);
+        const std::string utf8Path = path + ".utf8.j";
+        std::ofstream(utf8Path, std::ios::binary) << utf8Text;
+        Editor utf8Editor(utf8Text);
+        if (utf8Editor.model.encoding() != qm::TextEncoding::Utf8) return 1;
+        std::printf("UTF-8 version: %.1f MB\n", utf8Text.size() / 1e6);
+        if (!findTheMatchAtTheEnd(utf8Editor.model, needle, utf8Path, qm::TextEncoding::Utf8, "UTF-8: ")) return 1;
+        countInSlices(utf8Editor.model, word, utf8Path, qm::TextEncoding::Utf8, "UTF-8: ");
+        countInSlices(utf8Editor.model, "\xD0\xB2\xD0\xBE\xD0\xBB\xD0\xBD\xD0\xB0", utf8Path, qm::TextEncoding::Utf8,
+                      "UTF-8: ", false); // "волна", written "Волна" in the strings
+        std::filesystem::remove(utf8Path);
+        std::filesystem::remove(utf8Path + ".count");
+    }
     return 0;
 }

@@ -30,6 +30,14 @@ TEST(Report, StatusAndSummaryLines)
                    "Parse successful: 123456789 lines: <total>\n");
 }
 
+std::string repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 TEST(Report, ScriptTextIsEscapedAndCut)
 {
     struct Row {
@@ -45,6 +53,11 @@ TEST(Report, ScriptTextIsEscapedAndCut)
         {std::string(40, 'x'), std::string(40, 'x')},
         {std::string(41, 'x'), std::string(40, 'x') + "..."},
         {std::string(39, 'x') + "\n\n", std::string(39, 'x') + "\\x0A..."},
+        // UTF-8 characters stay whole though "с", "я", "А" and "Э" end in 0x81, 0x8F, 0x90 and 0x9D.
+        {"\"сяАЭ 你\"", "\"сяАЭ 你\""},
+        {"\"\xD1\" \xE4\xBD\"", "\"\xD1\" \xE4\xBD\""}, // cut-off characters are bytes as before
+        {"\"" + repeated("я", 20) + "\"", "\"" + repeated("я", 19) + "..."},
+        {std::string(38, 'x') + "你", std::string(38, 'x') + "..."},
     };
     for (const Row& row : rows)
         EXPECT_EQ(quoteSource(row.text), row.quoted) << row.text;

@@ -1,7 +1,7 @@
 // The error list's model and view.
 #include "ErrorList.h"
 
-#include "editor/view/Windows1252.h"
+#include "editor/view/DocumentText.h"
 
 #include <malloc.h>
 
@@ -34,7 +34,14 @@ QVariant ErrorListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(lines_.size()))
         return {};
-    return Windows1252::codec().decode(lines_[static_cast<std::size_t>(index.row())]);
+    return decodeDocumentText(lines_[static_cast<std::size_t>(index.row())], encoding_);
+}
+
+void ErrorListModel::setEncoding(TextEncoding encoding)
+{
+    if (encoding == encoding_) return;
+    encoding_ = encoding;
+    if (!lines_.empty()) emit dataChanged(index(0), index(static_cast<int>(lines_.size()) - 1), {Qt::DisplayRole});
 }
 
 ErrorList::ErrorList(QWidget *parent) : QListView(parent), model_(this)

@@ -2,8 +2,8 @@
 #include "FindBar.h"
 
 #include "controls/QtColors.h"
-#include "editor/search/LetterCase.h"
 #include "editor/search/ReplaceAll.h"
+#include "editor/search/SearchWords.h"
 #include "editor/view/DocumentText.h"
 
 #include <QCheckBox>
@@ -51,6 +51,7 @@ FindBar::FindBar(TSynEdit &editor, QWidget *parent) : QWidget(parent), editor_(e
     connect(replaceButton_, &QPushButton::clicked, this, &FindBar::replaceCurrent);
     connect(replaceAllButton_, &QPushButton::clicked, this, &FindBar::replaceAll);
     connect(&editor_, &TSynEdit::textChanged, this, &FindBar::documentChanged);
+    connect(&editor_, &TSynEdit::encodingShown, this, &FindBar::encodingChanged);
     hide();
 }
 
@@ -106,7 +107,7 @@ bool FindBar::replaceRowShown() const { return replaceRow_->isVisible(); }
 
 SearchOptions FindBar::options() const
 {
-    return {matchCase_->isChecked(), wholeWord_->isChecked(), regex_->isChecked()};
+    return {matchCase_->isChecked(), wholeWord_->isChecked(), regex_->isChecked(), editor_.model().encoding()};
 }
 
 std::pair<int, std::string> FindBar::wordAtCaret() const
@@ -114,10 +115,7 @@ std::pair<int, std::string> FindBar::wordAtCaret() const
     const EditorModel &model = editor_.model();
     const std::string_view line = model.line(model.caret().line);
     const auto caret = std::min(static_cast<std::size_t>(model.caret().column - 1), line.size());
-    std::size_t begin = caret;
-    std::size_t end = caret;
-    while (begin > 0 && isWordByte(static_cast<unsigned char>(line[begin - 1]))) --begin;
-    while (end < line.size() && isWordByte(static_cast<unsigned char>(line[end]))) ++end;
+    const auto [begin, end] = wordAround(line, caret, model.encoding());
     return {static_cast<int>(begin) + 1, std::string(line.substr(begin, end - begin))};
 }
 
@@ -289,8 +287,23 @@ void FindBar::documentChanged()
     if (session_.busy()) slices_->start();
 }
 
+void FindBar::encodingChanged()
+{
+    // The search text stands for other bytes now, and matching follows the new encoding.
+    slices_->stop();
+    session_.reset();
+    pattern_.reset();
+    if (isVisible()) compilePattern();
+    editor_.invalidate();
+}
+
 void FindBar::replaceCurrent()
 {
+    EditorModel &model = editor_.model();
+    const std::optional<TextMatch> &current = session_.current();
+    const bool onCurrent = current && model.selectionBegin() == current->begin && model.selectionEnd() == current->end;
+    // Taking the replacement may convert the document to UTF-8, which moves the selection with its
+    // text and drops the search: from here on the selection is where the current match stands.
     const std::optional<std::string> stored = replacementText();
     if (!stored) return;
     const std::string &replacement = *stored;
@@ -299,15 +312,15 @@ void FindBar::replaceCurrent()
         showStatus(QString::fromStdString(*problem), true);
         return;
     }
-    EditorModel &model = editor_.model();
-    const std::optional<TextMatch> &current = session_.current();
-    if (current && model.selectionBegin() == current->begin && model.selectionEnd() == current->end) {
+    if (onCurrent) {
         // Match again where it stood: the text may have changed since it was found.
-        const std::string_view line = model.line(current->begin.line);
+        const TextPos begin = model.selectionBegin();
+        const TextPos end = model.selectionEnd();
+        const std::string_view line = model.line(begin.line);
         LineMatch again;
-        if (pattern_->findInLine(line, static_cast<std::size_t>(current->begin.column - 1), again) == MatchStatus::Found &&
-            again.span.begin + 1 == static_cast<std::size_t>(current->begin.column) &&
-            again.span.end + 1 == static_cast<std::size_t>(current->end.column)) {
+        if (pattern_->findInLine(line, static_cast<std::size_t>(begin.column - 1), again) == MatchStatus::Found &&
+            again.span.begin + 1 == static_cast<std::size_t>(begin.column) &&
+            again.span.end + 1 == static_cast<std::size_t>(end.column) && end.line == begin.line) {
             model.replaceSelection(pattern_->replacementFor(line, again, replacement));
             startFind(model.caret(), FindDirection::Forward);
             return;
@@ -358,7 +371,7 @@ void FindBar::markMatches(int /*line*/, std::string_view text, std::vector<TSynE
 {
     if (!isVisible() || !pattern_ || marksGivenUp_ || session_.phase() == FindSession::Phase::Failed) return;
     LineMatch m;
-    for (std::size_t from = 0; from <= text.size() && marks.size() < kMaxMarksPerLine; from = SearchPattern::nextStart(m)) {
+    for (std::size_t from = 0; from <= text.size() && marks.size() < kMaxMarksPerLine; from = pattern_->nextStart(text, m)) {
         const MatchStatus status = pattern_->findInLine(text, from, m);
         // A pattern too costly for one painted line would make every paint slow: no marks for it at all.
         if (status == MatchStatus::LimitHit) marksGivenUp_ = true;

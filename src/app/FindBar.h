@@ -80,6 +80,8 @@ private:
     void showStatus(const QString &text, bool problem);
     void tintField(bool noMatches);
     void documentChanged();
+    // The document was converted or reopened in the other encoding: the pattern is compiled anew.
+    void encodingChanged();
     void markMatches(int line, std::string_view text, std::vector<TSynEdit::LineMark> &marks) const;
     // The word the caret touches and the column it starts at.
     std::pair<int, std::string> wordAtCaret() const;

@@ -289,7 +289,8 @@ private:
     void createMainMenu();
     void createEditorPopupMenu();
     void createFindMenuItems();
-    // The encoding indicator, the Reopen items and the conversion question (MainFormEncoding.cpp).
+    // The encoding indicator, the error list's encoding, the Reopen items and the conversion question
+    // (MainFormEncoding.cpp).
     void createEncodingParts();
     void showEncoding();
     QAction *addMenuItem(QMenu *menu, const char *caption, TShortCut shortcut, void (TMainForm::*handler)());

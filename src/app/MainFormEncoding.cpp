@@ -1,6 +1,7 @@
 // The document's encoding in the window: the indicator on the editor's bar, File > Reopen as, and the question before a conversion.
 #include "MainForm.h"
 
+#include "ErrorList.h"
 #include "controls/PanelBar.h"
 #include "editor/view/SynEdit.h"
 
@@ -33,6 +34,7 @@ void TMainForm::createEncodingParts()
 
 void TMainForm::showEncoding()
 {
+    errors->setEncoding(EditModel().encoding()); // the report quotes the script's bytes
     EncodingLabel->setText(EditModel().encoding() == TextEncoding::Utf8 ? QStringLiteral("UTF-8")
                                                                          : QStringLiteral("Windows-1252"));
 }

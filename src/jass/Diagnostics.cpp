@@ -11,15 +11,55 @@ bool needsEscape(unsigned char c)
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
+// The length of the well-formed UTF-8 character of two to four bytes that starts at text[at]; 0 when
+// none starts there.
+std::size_t utf8CharacterLength(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the range of the byte after the lead (no overlong forms, no surrogates)
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[at + i]);
+        if (b < low || b > high)
+            return 0;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
 } // namespace
 
 void appendEscaped(std::string& out, std::string_view text)
 {
     static const char digits[] = "0123456789ABCDEF";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A UTF-8 script's character stays whole: its later bytes may be ones Windows-1252 leaves
+        // undefined (the 0x81 of "с", the 0x8F of "я").
+        if (const std::size_t length = c >= 0xC2 ? utf8CharacterLength(text, i) : 0) {
+            out.append(text.substr(i, length));
+            i += length - 1;
+            continue;
+        }
         if (!needsEscape(c)) {
-            out += ch;
+            out += static_cast<char>(c);
             continue;
         }
         out += "\\x";
@@ -30,9 +70,18 @@ void appendEscaped(std::string& out, std::string_view text)
 
 std::string quoteSource(std::string_view text)
 {
+    std::size_t cut = std::min(text.size(), kMaxQuoted);
+    // Nor is a UTF-8 character cut in two: the cut moves before one that would reach past it.
+    for (std::size_t back = 1; cut < text.size() && back <= 3 && back <= cut; ++back) {
+        const std::size_t length = utf8CharacterLength(text, cut - back);
+        if (length > back)
+            cut -= back;
+        if (length > 0)
+            break;
+    }
     std::string quoted;
-    appendEscaped(quoted, text.substr(0, kMaxQuoted));
-    if (text.size() > kMaxQuoted)
+    appendEscaped(quoted, text.substr(0, cut));
+    if (text.size() > cut)
         quoted += "...";
     return quoted;
 }

@@ -18,10 +18,12 @@ struct Diagnostic {
 };
 
 // Script text as it may stand in a message: control bytes, DEL and the bytes Windows-1252 leaves
-// undefined become \xNN, so a report line never carries them raw.
+// undefined become \xNN, so a report line never carries them raw; a well-formed UTF-8 character
+// of a UTF-8 script stays as it is, whatever bytes it holds.
 void appendEscaped(std::string& out, std::string_view text);
 
-// A piece of the script quoted in a message: escaped, and cut after kMaxQuoted bytes with "...".
+// A piece of the script quoted in a message: escaped, and cut after kMaxQuoted bytes with "..."
+// (a little earlier rather than inside a UTF-8 character).
 inline constexpr std::size_t kMaxQuoted = 40;
 std::string quoteSource(std::string_view text);
 

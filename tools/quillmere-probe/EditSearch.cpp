@@ -51,9 +51,11 @@ SearchArguments parseArguments(std::string_view command, std::string_view rest, 
 }
 
 // The pattern, or nothing after printing why it cannot be used.
-std::shared_ptr<const SearchPattern> compiled(const SearchArguments &args, std::ostream &out)
+std::shared_ptr<const SearchPattern> compiled(const SearchArguments &args, const EditorModel &model, std::ostream &out)
 {
-    auto result = SearchPattern::compile(args.texts[0], args.options);
+    SearchOptions options = args.options;
+    options.encoding = model.encoding(); // the texts are taken as bytes of the document's encoding
+    auto result = SearchPattern::compile(args.texts[0], options);
     if (const auto *error = std::get_if<PatternError>(&result)) {
         out << "pattern error at " << error->offset << ": " << error->message << '\n';
         return nullptr;
@@ -74,7 +76,7 @@ bool EditSearch::run(EditorModel &model, std::string_view command, std::string_v
 {
     if (command == "find") {
         const SearchArguments args = parseArguments(command, rest, 1, true);
-        const auto pattern = compiled(args, out);
+        const auto pattern = compiled(args, model, out);
         if (!pattern) return true;
         session_.findFromSelection(pattern, model, args.backward ? FindDirection::Backward : FindDirection::Forward);
         while (session_.busy()) session_.step(model, std::nullopt);
@@ -89,7 +91,7 @@ bool EditSearch::run(EditorModel &model, std::string_view command, std::string_v
         }
     } else if (command == "count") {
         const SearchArguments args = parseArguments(command, rest, 1, false);
-        const auto pattern = compiled(args, out);
+        const auto pattern = compiled(args, model, out);
         if (!pattern) return true;
         ForwardScan scan(*pattern, {1, 1}, documentEnd(model));
         TextMatch match;
@@ -101,7 +103,7 @@ bool EditSearch::run(EditorModel &model, std::string_view command, std::string_v
     } else if (command == "replace-all" || command == "replace-in-selection") {
         const SearchArguments args = parseArguments(command, rest, 2, false);
         if (const auto problem = replacementProblem(args.texts[1])) throw ScriptError{*problem};
-        const auto pattern = compiled(args, out);
+        const auto pattern = compiled(args, model, out);
         if (!pattern) return true;
         std::optional<std::pair<TextPos, TextPos>> range;
         if (command == "replace-in-selection") {

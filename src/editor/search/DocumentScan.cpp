@@ -53,7 +53,7 @@ ScanStatus ForwardScan::next(const EditorModel &model, const ScanDeadline &deadl
                 pos_ = to_;
                 return ScanStatus::Done;
             }
-            const std::size_t next = SearchPattern::nextStart(found);
+            const std::size_t next = pattern_->nextStart(run.line(index), found);
             pos_ = next <= run.line(index).size() ? TextPos{line, static_cast<int>(next) + 1} : TextPos{line + 1, 1};
             return ScanStatus::Found;
         }

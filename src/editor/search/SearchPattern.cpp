@@ -1,8 +1,8 @@
-// Compiling a search with PCRE2 (8-bit, JIT, Windows-1252 tables, match limits) and matching it line by line or run by run.
+// Compiling a search with PCRE2 (8-bit, JIT, match limits; Windows-1252 tables or UTF-8 mode) and matching it line by line or run by run.
 #include "SearchPattern.h"
 
-#include "LetterCase.h"
 #include "Pcre2Tables.h"
+#include "SearchWords.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -51,9 +51,18 @@ std::variant<SearchPattern, PatternError> SearchPattern::compile(std::string_vie
 {
     if (text.empty()) return PatternError{"nothing to search for", 0};
     pcre2_compile_context *compileContext = pcre2_compile_context_create(nullptr);
-    pcre2_set_character_tables(compileContext, windows1252Pcre2Tables());
     uint32_t flags = options.regex ? 0 : PCRE2_LITERAL;
     if (!options.matchCase) flags |= PCRE2_CASELESS;
+    if (options.encoding == TextEncoding::Utf8) {
+        // A stray byte that is no UTF-8 must not stop the search: it just never matches. PCRE2's own
+        // Unicode tables fold case and, for a regular expression, make \w, \d, \b and the POSIX
+        // classes take every script (the literal mode allows no PCRE2_UCP, and needs none: in UTF mode
+        // case folding is Unicode's anyway). \C would match one byte of a character: refused.
+        flags |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+        if (options.regex) flags |= PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
+    } else {
+        pcre2_set_character_tables(compileContext, windows1252Pcre2Tables());
+    }
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     pcre2_code *code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), flags, &errorCode,
@@ -90,9 +99,13 @@ MatchStatus SearchPattern::rawMatch(std::string_view subject, std::size_t from, 
 bool SearchPattern::wholeWordAt(std::string_view line, const ByteSpan &span) const
 {
     if (!options_.wholeWord) return true;
-    const bool wordBefore = span.begin > 0 && isWordByte(static_cast<unsigned char>(line[span.begin - 1]));
-    const bool wordAfter = span.end < line.size() && isWordByte(static_cast<unsigned char>(line[span.end]));
-    return !wordBefore && !wordAfter;
+    return !wordCharacterBefore(line, span.begin, options_.encoding) && !wordCharacterAt(line, span.end, options_.encoding);
+}
+
+std::size_t SearchPattern::stepOver(std::string_view text, std::size_t at) const
+{
+    if (options_.encoding == TextEncoding::Windows1252 || at >= text.size()) return at + 1;
+    return at + static_cast<std::size_t>(decodeUtf8At(text, at).length);
 }
 
 MatchStatus SearchPattern::findInLine(std::string_view line, std::size_t from, LineMatch &match) const
@@ -100,7 +113,7 @@ MatchStatus SearchPattern::findInLine(std::string_view line, std::size_t from, L
     while (from <= line.size()) {
         const MatchStatus status = rawMatch(line, from, match);
         if (status != MatchStatus::Found || wholeWordAt(line, match.span)) return status;
-        from = match.span.begin + 1;
+        from = stepOver(line, match.span.begin);
     }
     return MatchStatus::None;
 }
@@ -116,7 +129,7 @@ MatchStatus SearchPattern::findLastInLine(std::string_view line, std::size_t bef
         if (status == MatchStatus::None || candidate.span.begin >= before) break;
         match = candidate;
         found = true;
-        from = nextStart(candidate);
+        from = nextStart(line, candidate);
     }
     return found ? MatchStatus::Found : MatchStatus::None;
 }
@@ -132,7 +145,7 @@ MatchStatus SearchPattern::findInRun(const LineRun &run, int &lineIndex, std::si
         return MatchStatus::None;
     }
     // Plain text is never empty, so a match lies inside one line or runs across a line end; a
-    // crossing one is no match, and the search goes on one byte after its start.
+    // crossing one is no match, and the search goes on one character after its start.
     std::size_t at = run.start(lineIndex) + from;
     while (at < run.bytes.size()) {
         const MatchStatus status = rawMatch(run.bytes, at, match);
@@ -149,7 +162,7 @@ MatchStatus SearchPattern::findInRun(const LineRun &run, int &lineIndex, std::si
             lineIndex = k;
             return MatchStatus::Found;
         }
-        at = begin + 1;
+        at = stepOver(run.bytes, begin);
     }
     return MatchStatus::None;
 }

@@ -1,7 +1,8 @@
-// A search text compiled with its options into a PCRE2 pattern over Windows-1252 bytes, matched within single lines.
+// A search text compiled with its options into a PCRE2 pattern over the document's bytes, matched within single lines.
 #pragma once
 
 #include "editor/model/LineStore.h"
+#include "editor/model/TextEncoding.h"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +17,9 @@ struct SearchOptions {
     bool matchCase = false;
     bool wholeWord = false;
     bool regex = false;
+    // The document's encoding, which the search text must be in too. In UTF-8 a match is made of
+    // whole characters: "." takes one character, case folding and \w cover every script's letters.
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
 // Bytes [begin, end) of a line.
@@ -47,9 +51,11 @@ enum class MatchStatus {
     LimitHit,
 };
 
-// Matches never span lines. Plain text is matched literally; a whole word is a match with no letter,
-// digit or "_" right before or after it; case folding covers ASCII and the Latin-1 letters (LetterCase).
-// Not thread-safe: a pattern keeps its own match buffer.
+// Matches never span lines. Plain text is matched literally; a whole word is a match with no word
+// character (SearchWords) right before or after it. In Windows-1252 case folding covers ASCII and the
+// Latin-1 letters (LetterCase); in UTF-8 it covers every script (Unicode case folding), no match
+// starts or ends inside a character, and a byte that is no valid UTF-8 is never part of a match (the
+// search goes on past it). Not thread-safe: a pattern keeps its own match buffer.
 class SearchPattern {
 public:
     // The pattern, or the error of an unusable text. An empty text is an error too (nothing to find).
@@ -65,7 +71,7 @@ public:
     // A regular expression sees the whole line, so look-behind and ^ work at `from`.
     MatchStatus findInLine(std::string_view line, std::size_t from, LineMatch &match) const;
     // The last of the successive matches in `line` (each search going on after the previous match,
-    // one byte further after an empty one) that begins before byte `before`.
+    // one character further after an empty one) that begins before byte `before`.
     MatchStatus findLastInLine(std::string_view line, std::size_t before, LineMatch &match) const;
     // The first match at or after byte `from` of line `lineIndex` of the run, in that line or a later
     // one of the run: `lineIndex` becomes the match's line. Plain text is looked for in the run's bytes
@@ -76,8 +82,12 @@ public:
     // (an unset group as nothing) and $$ as "$"; plain text is taken as it is.
     std::string replacementFor(std::string_view line, const LineMatch &match, std::string_view replacement) const;
 
-    // Where a search goes on after a match: right after it, or one byte further after an empty one.
-    static std::size_t nextStart(const LineMatch &match) { return match.span.end + (match.span.empty() ? 1 : 0); }
+    // Where a search in `line` goes on after a match: right after it, or one character further after
+    // an empty one (past the line's end, one more than its length).
+    std::size_t nextStart(std::string_view line, const LineMatch &match) const
+    {
+        return match.span.empty() ? stepOver(line, match.span.end) : match.span.end;
+    }
 
 private:
     struct Compiled;
@@ -85,6 +95,8 @@ private:
     // One library call: the first raw match at or after `from` in `subject`.
     MatchStatus rawMatch(std::string_view subject, std::size_t from, LineMatch &match) const;
     bool wholeWordAt(std::string_view line, const ByteSpan &span) const;
+    // The byte after the character at `at` (at + 1 at or past the end, and in Windows-1252).
+    std::size_t stepOver(std::string_view text, std::size_t at) const;
 
     std::unique_ptr<Compiled> compiled_;
     SearchOptions options_;

@@ -147,6 +147,28 @@ TEST_F(SyntaxCheckWindowTest, F6RunsTheDriverAndShowsItsReport)
     EXPECT_EQ(form->ErrorLines().texts(), std::vector<std::string>{"2"});
 }
 
+TEST_F(SyntaxCheckWindowTest, AReportOnAUtf8DocumentShowsTheScriptsCharacters)
+{
+    create();
+    // The checker quotes the script's bytes as they stand.
+    writeDriver("Parse successful:      100 lines: common.j\n"
+                "Parse successful:      200 lines: Blizzard.j\n"
+                "input.j:2:6: Undeclared function Привет\n"
+                "input.j failed with 1 error\n"
+                "Parse failed: 1 error total\n");
+    form->EditModel().loadFromBytes("set s = \"мир\"\ncall Привет()\n");
+    ASSERT_EQ(form->EditModel().encoding(), TextEncoding::Utf8);
+    showAndActivate();
+    form->SyntaxCheck1->trigger();
+    ASSERT_TRUE(waitForErrorList());
+    EXPECT_EQ(errorItems(), (QStringList{QStringLiteral("Line 2:6: Undeclared function Привет"),
+                                         QStringLiteral("Syntax Check completed - 1 errors")}));
+
+    // The same bytes for a Windows-1252 document are shown as that code page shows them.
+    form->errors->setEncoding(TextEncoding::Windows1252);
+    EXPECT_EQ(form->errors->itemText(0), QStringLiteral("Line 2:6: Undeclared function ÐŸÑ€Ð¸Ð²ÐµÑ‚"));
+}
+
 TEST_F(SyntaxCheckWindowTest, ReportedLinesArePaintedInErrorColoursWhileSwitchedOn)
 {
     ASSERT_TRUE(checkShownText("a\nb\nc\n"));

@@ -5,10 +5,13 @@
 #include "app/MenuKeySequence.h"
 #include "controls/QtColors.h"
 #include "editor/model/EditorModel.h"
+#include "editor/model/LineColumns.h"
 #include "editor/view/SynEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +39,15 @@ protected:
     void typeInto(QWidget *widget, const QString &text)
     {
         QTest::keyClicks(widget, text);
+        bar().finishSearch();
+    }
+    // Text of any script, each character as a key press carrying it (QTest's keys are ASCII only).
+    void typeCharactersInto(QWidget *widget, const QString &text)
+    {
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(widget, &press);
+        }
         bar().finishSearch();
     }
 
@@ -222,6 +234,69 @@ TEST_F(FindWindowTest, InSelectionIsOnForAMultiLineSelectionAndLimitsReplaceAll)
     EXPECT_EQ(status(), "Replaced 1");
     EXPECT_EQ(model().line(2), "    local unit v = CreateUnit(p, 'hfoo', 0, 0, 0)");
     EXPECT_EQ(model().line(3), "    call KillUnit(u)"); // outside the selection
+}
+
+TEST_F(FindWindowTest, Utf8DocumentIsSearchedByCharactersWithCyrillicCaseFolded)
+{
+    const std::string line2 = "set x = привет + ПРИВЕТ + приветы";
+    model().loadFromBytes("call Привет()\n" + line2 + "\n");
+    ASSERT_EQ(model().encoding(), TextEncoding::Utf8);
+    model().setCaret({1, 8}); // inside "Привет", after its first letter
+    QTest::keyClick(form->Edit, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(bar().findField()->text(), QStringLiteral("Привет")); // the whole word, in its characters
+    bar().finishSearch();
+    EXPECT_EQ(status(), "1 of 4");
+    EXPECT_EQ(model().selectionBegin(), (TextPos{1, 6}));
+    EXPECT_EQ(model().selectionEnd(), (TextPos{1, 18}));
+
+    bar().wholeWordBox()->setChecked(true); // "приветы" is no whole word
+    bar().finishSearch();
+    EXPECT_EQ(status(), "1 of 3");
+    QTest::keyClick(bar().findField(), Qt::Key_Return);
+    QTest::keyClick(bar().findField(), Qt::Key_Return);
+    bar().finishSearch();
+    EXPECT_EQ(status(), "3 of 3");
+    EXPECT_EQ(model().selectedText(), "ПРИВЕТ");
+    // The next match's cells (not its bytes) have the pale background.
+    const int priviet = static_cast<int>(line2.find("привет")) + 1;
+    EXPECT_EQ(colourAt(2, displayColumnOf(line2, priviet, TextEncoding::Utf8) + 1), toQColor(FindBar::kMatchBackground));
+
+    bar().regexBox()->setChecked(true);
+    bar().wholeWordBox()->setChecked(false);
+    bar().findField()->clear();
+    typeCharactersInto(bar().findField(), QStringLiteral("^.{5}П"));
+    EXPECT_EQ(status(), "1 of 1"); // five characters before it, however many bytes they take
+    bar().findField()->clear();
+    typeCharactersInto(bar().findField(), QStringLiteral("\\bпривет\\b"));
+    EXPECT_EQ(status(), "1 of 3");
+
+    QTest::keyClick(bar().findField(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(bar().findField()->text(), QStringLiteral("Привет")); // the current match, taken as the new text
+    bar().regexBox()->setChecked(false);
+    bar().wholeWordBox()->setChecked(true);
+    bar().replaceField()->setText(QStringLiteral("мир"));
+    bar().replaceAll();
+    EXPECT_EQ(status(), "Replaced 3");
+    EXPECT_EQ(model().saveToBytes(), "call мир()\nset x = мир + мир + приветы\n");
+}
+
+TEST_F(FindWindowTest, ReplacingWithWhatWindows1252CannotHoldConvertsThenReplacesTheMatch)
+{
+    model().loadFromBytes("set s = \"caf\xE9\" + unit\n");
+    ASSERT_EQ(model().encoding(), TextEncoding::Windows1252);
+    model().setCaret({1, 1});
+    QTest::keyClick(form->Edit, Qt::Key_H, Qt::ControlModifier);
+    bar().findField()->clear();
+    typeInto(bar().findField(), "unit");
+    EXPECT_EQ(model().selectionBegin(), (TextPos{1, 18}));
+    dialogs.yesNoAnswers = {true};
+    bar().replaceField()->setText(QStringLiteral("юнит"));
+    QTest::keyClick(bar().replaceField(), Qt::Key_Return);
+    bar().finishSearch();
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(model().encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(model().saveToBytes(), "set s = \"caf\xC3\xA9\" + юнит\n");
+    EXPECT_EQ(status(), "No matches");
 }
 
 TEST_F(FindWindowTest, GotoLineTakesTheFormsAndRefusesOtherText)

@@ -1,4 +1,4 @@
-// Replace All: the text it leaves, one undo step, the modified flag, the caret, ranges, groups and large documents.
+// Replace All: the text it leaves (UTF-8 text kept valid), one undo step, the modified flag, the caret, ranges, groups and large documents.
 #include "SearchTestSupport.h"
 
 #include "editor/search/ReplaceAll.h"
@@ -32,6 +32,10 @@ TEST_P(ReplaceAllTable, LeavesTheExpectedTextAndUndoRestoresIt)
     const auto result = replaceAll(*model, *mustCompile(c.pattern, flags(c.options)), c.replacement);
     EXPECT_EQ(result.replaced, c.count);
     EXPECT_EQ(model->saveToBytes(), c.expected);
+    // Matches and their groups are whole characters: UTF-8 text stays UTF-8.
+    if (isValidUtf8(c.text)) {
+        EXPECT_TRUE(isValidUtf8(model->saveToBytes()));
+    }
     model->undo();
     EXPECT_EQ(model->saveToBytes(), before);
     EXPECT_FALSE(model->modified());
@@ -48,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"RegexEmptyMatchAtEveryLineStart", "a\n\nb\n", "^", "r", "> ", "> a\n>\n> b\n", 3},
         ReplaceCase{"RegexEmptyMatchesBetweenBytes", "ab\n", "x*", "r", "-", "-a-b-\n", 3},
         ReplaceCase{"KeepsUntouchedLinesTrailingBlanks", "foo\nkeep  \nfoo\n", "foo", "", "x", "x\nkeep  \nx\n", 2},
-        ReplaceCase{"LinesItWritesAreTrimmed", "a foo\n", "foo", "", " ", "a\n", 1}),
+        ReplaceCase{"LinesItWritesAreTrimmed", "a foo\n", "foo", "", " ", "a\n", 1},
+        ReplaceCase{"Utf8EmptyMatchesBetweenCharacters", "你é\n", "x*", "ru", "-", "-你-é-\n", 3},
+        ReplaceCase{"Utf8EveryCharacterByDot", "你é\n", ".", "ru", "[$0]", "[你][é]\n", 2},
+        ReplaceCase{"Utf8CaselessCyrillic", "Привет ПРИВЕТ\n", "привет", "u", "мир", "мир мир\n", 2},
+        ReplaceCase{"Utf8GroupsSwapWords", "ключ=значение\n", "(\\w+)=(\\w+)", "ru", "$2=$1", "значение=ключ\n", 1},
+        ReplaceCase{"Utf8WholeWordOnly", "дом домик дом\n", "дом", "wu", "изба", "изба домик изба\n", 2},
+        ReplaceCase{"Utf8StrayByteStaysAsItWas", "a\xFF" "a\n", "a", "u", "б", "б\xFF" "б\n", 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReplaceAll, NoMatchMakesNoStepAndKeepsTheFlag)

@@ -7,6 +7,7 @@
 namespace qm {
 namespace {
 
+using testing::allMatches;
 using testing::flags;
 using testing::mustCompile;
 
@@ -17,17 +18,6 @@ struct LineCase {
     const char *options; // c: match case, w: whole word, r: regular expression
     std::vector<std::pair<std::size_t, std::size_t>> matches; // every match, in order
 };
-
-std::vector<std::pair<std::size_t, std::size_t>> allMatches(const SearchPattern &pattern, std::string_view line)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> found;
-    LineMatch m;
-    for (std::size_t from = 0; from <= line.size(); from = SearchPattern::nextStart(m)) {
-        if (pattern.findInLine(line, from, m) != MatchStatus::Found) break;
-        found.emplace_back(m.span.begin, m.span.end);
-    }
-    return found;
-}
 
 class LineMatching : public ::testing::TestWithParam<LineCase> {};
 

@@ -8,7 +8,9 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace qm::testing {
 
@@ -19,6 +21,7 @@ inline SearchOptions flags(std::string_view letters)
         if (c == 'c') o.matchCase = true;
         if (c == 'w') o.wholeWord = true;
         if (c == 'r') o.regex = true;
+        if (c == 'u') o.encoding = TextEncoding::Utf8;
     }
     return o;
 }
@@ -31,6 +34,18 @@ inline std::shared_ptr<const SearchPattern> mustCompile(std::string_view text, S
         return nullptr;
     }
     return std::make_shared<const SearchPattern>(std::move(std::get<SearchPattern>(result)));
+}
+
+// Every match in the line, as the find bar steps through them: [begin, end) byte pairs.
+inline std::vector<std::pair<std::size_t, std::size_t>> allMatches(const SearchPattern &pattern, std::string_view line)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    LineMatch m;
+    for (std::size_t from = 0; from <= line.size(); from = pattern.nextStart(line, m)) {
+        if (pattern.findInLine(line, from, m) != MatchStatus::Found) break;
+        found.emplace_back(m.span.begin, m.span.end);
+    }
+    return found;
 }
 
 inline std::unique_ptr<EditorModel> modelWith(std::string_view text)
