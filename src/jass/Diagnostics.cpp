@@ -1,6 +1,8 @@
 // Collecting and ordering one file's errors.
 #include "jass/Diagnostics.h"
 
+#include "platform/Utf8Decode.h"
+
 #include <algorithm>
 
 namespace jass {
@@ -15,33 +17,9 @@ bool needsEscape(unsigned char c)
 // none starts there.
 std::size_t utf8CharacterLength(std::string_view text, std::size_t at)
 {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    unsigned char low = 0x80; // the range of the byte after the lead (no overlong forms, no surrogates)
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[at + i]);
-        if (b < low || b > high)
-            return 0;
-        low = 0x80;
-        high = 0xBF;
-    }
-    return length;
+    if (static_cast<unsigned char>(text[at]) < 0xC2) return 0;
+    const qm::DecodedChar decoded = qm::decodeUtf8At(text, at);
+    return decoded.length > 1 ? static_cast<std::size_t>(decoded.length) : 0;
 }
 
 } // namespace

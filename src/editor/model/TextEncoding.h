@@ -1,6 +1,8 @@
 // The two encodings a document's bytes are shown in, detecting which one a file uses, and converting text between them.
 #pragma once
 
+#include "platform/Utf8Decode.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -48,14 +50,6 @@ bool isValidUtf8(std::string_view bytes);
 // so UTF-8 documents take the Windows-1252 paths for it.
 bool isAsciiText(std::string_view bytes);
 
-// The character that starts at bytes[at] and how many bytes it takes; an invalid or cut-off sequence
-// gives U+FFFD for its first byte alone. `at` must lie inside the bytes.
-struct DecodedChar {
-    char32_t character;
-    int length;
-};
-DecodedChar decodeUtf8At(std::string_view bytes, std::size_t at);
-void appendUtf8(std::string &out, char32_t character);
 
 // The Windows-1252 character of a byte: the five bytes the code page leaves undefined stand for the
 // control characters of the same number, so every byte has one and bytes survive conversions.
