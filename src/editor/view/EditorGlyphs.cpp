@@ -84,11 +84,14 @@ void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
         if (face.raw.supportsCharacter(static_cast<uint>(character))) {
             const QList<quint32> glyphs = face.raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
             if (!glyphs.isEmpty() && glyphs.front() != 0) {
-                face.characters.emplace(character, CharacterGlyph{0, glyphs.front()});
+                face.characters.emplace(character, CharacterGlyph{0, glyphs.front(), hasNoAdvance(face.raw, glyphs.front())});
                 continue;
             }
         }
         face.characters.emplace(character, CharacterGlyph{}); // the face's box, unless a fallback has it
+        // Each after a blank: a combining mark then has a letter to sit on, and marks in a row do not
+        // merge into one cluster.
+        missing.append(QLatin1Char(' '));
         missingAt.push_back(static_cast<int>(missing.size()));
         missingCharacters.push_back(character);
         missing.append(QString::fromUcs4(&character, 1));
@@ -99,14 +102,21 @@ void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    missingAt.push_back(static_cast<int>(missing.size()));
     for (std::size_t i = 0; i < missingCharacters.size(); ++i) {
-        for (const QGlyphRun &run : layout.glyphRuns(missingAt[i], missingAt[i + 1] - missingAt[i])) {
+        const int length = missingCharacters[i] > 0xFFFF ? 2 : 1;
+        for (const QGlyphRun &run : layout.glyphRuns(missingAt[i], length)) {
             if (run.glyphIndexes().isEmpty()) continue;
-            face.characters[missingCharacters[i]] = {fallbackIndexOf(run.rawFont()), run.glyphIndexes().front()};
+            const quint32 glyph = run.glyphIndexes().front();
+            face.characters[missingCharacters[i]] = {fallbackIndexOf(run.rawFont()), glyph, hasNoAdvance(run.rawFont(), glyph)};
             break;
         }
     }
+}
+
+bool EditorGlyphs::hasNoAdvance(const QRawFont &raw, std::uint32_t glyph)
+{
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{glyph});
+    return !advances.isEmpty() && advances.front().x() < 0.5;
 }
 
 int EditorGlyphs::fallbackIndexOf(const QRawFont &raw) const

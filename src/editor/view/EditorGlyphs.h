@@ -42,6 +42,7 @@ public:
     struct CharacterGlyph {
         int font = 0;
         std::uint32_t glyph = 0;
+        bool zeroAdvance = false; // a combining mark drawn from where its letter ends
     };
     CharacterGlyph characterGlyph(TFontStyles style, char32_t character) const;
     // The glyph of a character looked up before, if it was.
@@ -72,6 +73,7 @@ private:
     };
     void learn(const Face &face, std::u32string_view characters) const;
     int fallbackIndexOf(const QRawFont &raw) const;
+    static bool hasNoAdvance(const QRawFont &raw, std::uint32_t glyph);
     static std::size_t faceIndex(TFontStyles style)
     {
         return (style.contains(TFontStyle::fsBold) ? 1u : 0u) + (style.contains(TFontStyle::fsItalic) ? 2u : 0u);

@@ -144,12 +144,14 @@ void LinePainter::drawCharacters(QPainter &painter, const LineGeometry &geometry
     const auto isMark = [&cells](std::size_t i) { return joinsPreviousCharacter(cells.characters[i]); };
     while (firstIndex > 0 && firstIndex < lastIndex && isMark(firstIndex)) ++firstIndex;
     while (lastIndex > firstIndex && lastIndex < cells.characters.size() && isMark(lastIndex)) ++lastIndex;
+    int letterCell = firstIndex < lastIndex ? cells.firstCell[firstIndex] : 0; // the cell of the last letter
     for (std::size_t i = firstIndex; i < lastIndex; ++i) {
         const int cell = cells.firstCell[i];
         const char32_t character = cells.characters[i];
         if (character == U' ' && !decorated) continue;
-        const QPointF position(geometry.originX + cell * glyphs_.cellWidth(), baseline);
+        QPointF position(geometry.originX + cell * glyphs_.cellWidth(), baseline);
         if (character < 0x80) {
+            letterCell = cell;
             glyphIndexes_.push_back(glyphs_.glyph(segment.style, static_cast<unsigned char>(character)));
             glyphPositions_.push_back(position);
             continue;
@@ -157,6 +159,13 @@ void LinePainter::drawCharacters(QPainter &painter, const LineGeometry &geometry
         if (!glyphs_.knownGlyph(segment.style, character)) // the rest of the segment's new characters too
             glyphs_.learnCharacters(segment.style, std::u32string_view(&cells.characters[i], lastIndex - i));
         const EditorGlyphs::CharacterGlyph found = glyphs_.characterGlyph(segment.style, character);
+        if (!isMark(i)) {
+            letterCell = cell;
+        } else if (!found.zeroAdvance) {
+            // A mark made for a fixed grid fills a cell of its own: laid over its letter (centred on a
+            // wide one). A mark without advance is drawn where its letter ends, as fonts make them.
+            position.setX(geometry.originX + (letterCell + (cell - letterCell - 1) * 0.5) * glyphs_.cellWidth());
+        }
         if (found.font == 0) {
             glyphIndexes_.push_back(found.glyph);
             glyphPositions_.push_back(position);

@@ -264,5 +264,26 @@ TEST(Painting, Utf8CharactersArePaintedInTheirCellsAndWideOnesTakeTwo)
     EXPECT_EQ(shown->caretPos(), (TextPos{1, 4}));
 }
 
+TEST(Painting, ACombiningMarkIsDrawnOnItsLetterAndTakesNoCell)
+{
+    // "e" with a combining acute, a precomposed e-acute and a plain "e", each followed by "x x": the
+    // accents ink the e's cell, not the next one, and every x stands where the plain line has it.
+    ShownEditor shown("\"e\xCC\x81x x\"\n\"\xC3\xA9x x\"\n\"ex x\"\n");
+    ASSERT_EQ(shown->model().encoding(), TextEncoding::Utf8);
+    const QImage image = grabViewport(*shown);
+    const QColor window = toQColor(clWindow);
+    const auto ink = [&](int line, int column) {
+        const QRect cell = cellRect(*shown, {line, column});
+        return cell.width() * cell.height() - countColor(image, cell, window);
+    };
+    const int plainE = ink(3, 2);
+    for (const auto &[line, xColumn] : {std::pair{1, 5}, std::pair{2, 4}}) {
+        EXPECT_EQ(shown->pixelOf({line, xColumn}).x(), shown->pixelOf({3, 3}).x()) << "line " << line;
+        EXPECT_GT(ink(line, 2), plainE) << "the accent over the e, line " << line;
+        EXPECT_EQ(ink(line, xColumn), ink(3, 3)) << "the x untouched, line " << line;
+        EXPECT_EQ(ink(line, xColumn + 1), 0) << "nothing in the space, line " << line;
+    }
+}
+
 } // namespace
 } // namespace qm::test
