@@ -16,3 +16,5 @@ function AddScore takes integer points returns nothing
     set udg_Score = udg_Score + points
     call DisplayTextToForce(GetPlayersAll(), "得分：" + I2S(udg_Score) + " очков")
 endfunction
+
+// Tiếng Việt, dấu tổ hợp: Xin chào, người chơi
