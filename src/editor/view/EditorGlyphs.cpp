@@ -5,7 +5,11 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
+
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +39,7 @@ void EditorGlyphs::setFont(const QFont &font, bool fitBold, bool fitItalic)
         face.font = styled;
         face.raw = QRawFont::fromFont(styled);
         face.characters.clear();
+        face.hanFallback = 0;
         const QList<quint32> glyphs = face.raw.glyphIndexesForString(allBytes);
         for (std::size_t b = 0; b < face.glyphs.size(); ++b)
             face.glyphs[b] = b < static_cast<std::size_t>(glyphs.size()) ? glyphs[static_cast<qsizetype>(b)] : 0;
@@ -71,11 +76,23 @@ void EditorGlyphs::learnCharacters(TFontStyles style, std::u32string_view charac
 void EditorGlyphs::prepareFallback() const
 {
     constexpr char32_t kIdeograph = U'\u6587';
-    for (const Face &styled : faces_) learn(styled, std::u32string_view(&kIdeograph, 1));
+    // Drawn once off screen too: the fallback face's glyph cache is made now, not in the first paint.
+    QImage scratch(2 * cellWidth_, cellHeight_, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    for (const Face &styled : faces_) {
+        learn(styled, std::u32string_view(&kIdeograph, 1));
+        const CharacterGlyph found = styled.characters.at(kIdeograph);
+        QGlyphRun run;
+        run.setRawFont(found.font == 0 ? styled.raw : fallbackFonts_[static_cast<std::size_t>(found.font - 1)]);
+        run.setGlyphIndexes({found.glyph});
+        run.setPositions({QPointF(0, ascent_)});
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
 }
 
 void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
 {
+    UErrorCode status = U_ZERO_ERROR;
     QString missing;        // the characters the face lacks, each once
     std::vector<char32_t> missingCharacters;
     std::vector<int> missingAt;
@@ -85,6 +102,16 @@ void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
             const QList<quint32> glyphs = face.raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
             if (!glyphs.isEmpty() && glyphs.front() != 0) {
                 face.characters.emplace(character, CharacterGlyph{0, glyphs.front(), hasNoAdvance(face.raw, glyphs.front())});
+                continue;
+            }
+        }
+        // Qt picks fallback fonts by script: every Chinese character comes from the font it took for
+        // the first one, when that font has it, without laying it out again.
+        if (face.hanFallback != 0 && uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HAN) {
+            const QRawFont &han = fallbackFonts_[static_cast<std::size_t>(face.hanFallback - 1)];
+            const QList<quint32> glyphs = han.glyphIndexesForString(QString::fromUcs4(&character, 1));
+            if (han.supportsCharacter(static_cast<uint>(character)) && !glyphs.isEmpty() && glyphs.front() != 0) {
+                face.characters.emplace(character, CharacterGlyph{face.hanFallback, glyphs.front(), false});
                 continue;
             }
         }
@@ -107,7 +134,10 @@ void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
         for (const QGlyphRun &run : layout.glyphRuns(missingAt[i], length)) {
             if (run.glyphIndexes().isEmpty()) continue;
             const quint32 glyph = run.glyphIndexes().front();
-            face.characters[missingCharacters[i]] = {fallbackIndexOf(run.rawFont()), glyph, hasNoAdvance(run.rawFont(), glyph)};
+            const int font = fallbackIndexOf(run.rawFont());
+            face.characters[missingCharacters[i]] = {font, glyph, hasNoAdvance(run.rawFont(), glyph)};
+            if (face.hanFallback == 0 && uscript_getScript(static_cast<UChar32>(missingCharacters[i]), &status) == USCRIPT_HAN)
+                face.hanFallback = font;
             break;
         }
     }

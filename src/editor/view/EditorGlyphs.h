@@ -70,6 +70,7 @@ private:
         QRawFont raw;
         std::array<std::uint32_t, 256> glyphs{};
         mutable std::unordered_map<char32_t, CharacterGlyph> characters; // filled as characters are painted
+        mutable int hanFallback = 0; // the fallback font Qt chose for a Chinese character, once known
     };
     void learn(const Face &face, std::u32string_view characters) const;
     int fallbackIndexOf(const QRawFont &raw) const;
