@@ -75,6 +75,19 @@ void EditorModel::writeLines(int first, int oldCount, const LineBatch &written)
     openStep_.swaps.push_back(LineSwap{first, written.count(), std::move(old)});
 }
 
+void EditorModel::keepColumnCacheOver(int first, const LineBatch &old, const LineBatch &written)
+{
+    // An edit of one long line after the cached place leaves the cells before it as they were, so the
+    // next question about the line goes on from there instead of walking it from its start again.
+    ColumnCache &cache = columnCache_;
+    if (cache.generation != textGeneration_ || cache.line != first + 1 || old.count() != 1 || written.count() != 1) return;
+    const std::string_view before = old.line(0);
+    const std::string_view after = written.line(0);
+    const auto kept = static_cast<std::size_t>(cache.at.byteIndex);
+    if (kept > before.size() || kept > after.size() || before.substr(0, kept) != after.substr(0, kept)) return;
+    cache.generation = textGeneration_ + 1;
+}
+
 LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &newLines)
 {
     const int newCount = newLines.count();
@@ -84,6 +97,7 @@ LineBatch EditorModel::spliceLines(int first, int oldCount, const LineBatch &new
     const int firstState = keepsFirstState ? lines_.state(first) : -1;
 
     LineBatch old = lines_.replace(first, oldCount, newLines);
+    keepColumnCacheOver(first, old, newLines);
     ++textGeneration_;
     if (keepsFirstState) lines_.setState(first, firstState);
 

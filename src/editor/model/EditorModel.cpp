@@ -111,6 +111,12 @@ int EditorModel::displayColumn(TextPos pos) const
     return cache.at.cell + std::max(0, bytesBefore - static_cast<int>(text.size())) + 1;
 }
 
+std::optional<CellCursor> EditorModel::knownCell(int lineNumber) const
+{
+    if (columnCache_.generation != textGeneration_ || columnCache_.line != lineNumber) return std::nullopt;
+    return columnCache_.at;
+}
+
 TextPos EditorModel::positionAtDisplay(int lineNumber, int displayColumn) const
 {
     return {lineNumber, byteColumnOf(line(lineNumber), displayColumn, encoding_)};

@@ -99,6 +99,9 @@ public:
     int displayColumn(TextPos pos) const;
     // The position shown at a display column of a line: between two characters, never inside one.
     TextPos positionAtDisplay(int lineNumber, int displayColumn) const;
+    // A place on a long UTF-8 line whose cell is known without walking the line (the last one the
+    // columns were asked about, kept while the text before it stays), if there is one.
+    std::optional<CellCursor> knownCell(int lineNumber) const;
 
     // ---- Modes and flags ----
     bool insertMode() const { return insertMode_; }
@@ -330,6 +333,7 @@ private:
         CellCursor at;
     };
     mutable ColumnCache columnCache_;
+    void keepColumnCacheOver(int first, const LineBatch &old, const LineBatch &written);
     UndoHistory history_;
     TextPos caret_;
     TextPos anchor_;

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
 
 namespace qm {
 
@@ -75,15 +76,37 @@ bool joinsPreviousCharacter(char32_t character)
     return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
 }
 
+namespace {
+
+int cellWidthFromIcu(char32_t character)
+{
+    if (joinsPreviousCharacter(character)) return 0;
+    const auto width = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+}
+
+// The widths of the two-byte characters (Latin, Greek, Cyrillic, Hebrew, Arabic... and their marks),
+// asked of ICU once: a long line of them costs a table lookup per character.
+struct TwoByteWidths {
+    std::array<unsigned char, 0x800> width{};
+    TwoByteWidths()
+    {
+        for (char32_t c = 0; c < width.size(); ++c) width[c] = static_cast<unsigned char>(cellWidthFromIcu(c));
+    }
+};
+
+} // namespace
+
 int cellWidthOf(char32_t character)
 {
     if (character < 0x300) return 1;
-    if (joinsPreviousCharacter(character)) return 0;
-    if (character < 0x1100) return 1; // nothing below the Hangul Jamo is wide
+    if (character < 0x800) {
+        static const TwoByteWidths table;
+        return table.width[character];
+    }
     // The common ideographs and Hangul syllables without asking ICU: a long line of them stays fast.
     if ((character >= 0x4E00 && character <= 0x9FFF) || (character >= 0xAC00 && character <= 0xD7A3)) return 2;
-    const auto width = u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+    return cellWidthFromIcu(character);
 }
 
 int characterStart(std::string_view line, int column, TextEncoding encoding)
@@ -125,6 +148,21 @@ std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, i
     constexpr int kLongestWayBack = 256;
     if (from.byteIndex - byteIndex > kLongestWayBack) return std::nullopt;
     while (from.byteIndex > std::max(byteIndex, 0)) {
+        const int start = startIndex(line, from.byteIndex - 1);
+        const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
+        if (decoded.character == U'\t') return std::nullopt;
+        from.byteIndex = start;
+        from.cell -= cellWidthOf(decoded.character);
+    }
+    return from;
+}
+
+std::optional<CellCursor> retreatToCell(std::string_view line, CellCursor from, int cell)
+{
+    constexpr int kLongestWayBack = 16384;
+    const int limit = from.byteIndex - kLongestWayBack;
+    while (from.cell > cell && from.byteIndex > 0) {
+        if (from.byteIndex <= limit) return std::nullopt;
         const int start = startIndex(line, from.byteIndex - 1);
         const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
         if (decoded.character == U'\t') return std::nullopt;
@@ -180,13 +218,14 @@ void expandTabs(std::string_view line, std::string &out, TextEncoding encoding)
     }
 }
 
-void Utf8LineCells::build(std::string_view displayText, int cellLimit)
+void Utf8LineCells::build(std::string_view displayText, int cellLimit, CellCursor from)
 {
     characters.clear();
     firstCell.clear();
     cellOfByte.clear();
-    int cell = 0;
-    for (std::size_t i = 0; i < displayText.size() && cell < cellLimit;) {
+    start = from;
+    int cell = from.cell;
+    for (auto i = static_cast<std::size_t>(from.byteIndex); i < displayText.size() && cell < cellLimit;) {
         const auto b = static_cast<unsigned char>(displayText[i]);
         const DecodedChar decoded = b < 0x80 ? DecodedChar{b, 1} : decodeUtf8At(displayText, i);
         characters.push_back(decoded.character);
@@ -201,7 +240,8 @@ void Utf8LineCells::build(std::string_view displayText, int cellLimit)
 
 int Utf8LineCells::cellOf(int byteOffset) const
 {
-    const auto index = static_cast<std::size_t>(byteOffset);
+    if (byteOffset < start.byteIndex) return start.cell;
+    const auto index = static_cast<std::size_t>(byteOffset - start.byteIndex);
     return index < cellOfByte.size() ? cellOfByte[index] : cellCount();
 }
 

@@ -48,6 +48,10 @@ CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex);
 // lies between (its width depends on what stands before it) or the way back is long.
 std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, int byteIndex);
 
+// Steps back from `from` to the character that holds cell `cell` (or starts at it); none when a tab
+// lies between or the way back is long.
+std::optional<CellCursor> retreatToCell(std::string_view line, CellCursor from, int cell);
+
 // The byte column shown at a display column: inside a tab or a wide character the nearer of its two
 // edges, so a click lands between characters, never inside one.
 int byteColumnOf(std::string_view line, int displayColumn, TextEncoding encoding);
@@ -64,11 +68,13 @@ void expandTabs(std::string_view line, std::string &out, TextEncoding encoding);
 struct Utf8LineCells {
     std::vector<char32_t> characters;
     std::vector<int> firstCell;  // per character taken, plus one entry for the cell after the last one
-    std::vector<int> cellOfByte; // per byte taken, plus one entry for the end
+    std::vector<int> cellOfByte; // per byte taken from `start` on, plus one entry for the end
+    CellCursor start;            // where the taking began: the line's start, or a known place on a long line
     int cellCount() const { return firstCell.empty() ? 0 : firstCell.back(); }
-    // The cell of a byte of the display text; bytes past those taken give cellCount().
+    // The cell of a byte of the display text; bytes past those taken give cellCount(), bytes before
+    // the start the start's cell.
     int cellOf(int byteOffset) const;
-    void build(std::string_view displayText, int cellLimit = std::numeric_limits<int>::max());
+    void build(std::string_view displayText, int cellLimit = std::numeric_limits<int>::max(), CellCursor from = {});
 };
 
 } // namespace qm

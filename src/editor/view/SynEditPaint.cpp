@@ -55,7 +55,14 @@ void TSynEdit::paintTextLine(QPainter &painter, int line, int top, const LineGeo
     const auto shown = std::string_view(displayText_).substr(0, static_cast<std::size_t>(std::max(0, geometry.lastColumn)));
     if (encoding == TextEncoding::Utf8 && !isAsciiText(shown)) {
         // Tokens come in bytes of the display text; the painter works in cells.
-        utf8Cells_.build(displayText_, geometry.lastColumn);
+        // A long line without tabs starts from a place the model knows near the shown part, if any,
+        // rather than walking the whole line for each paint.
+        CellCursor from;
+        if (displayText_.size() == bytes.size())
+            if (const std::optional<CellCursor> known = model_->knownCell(line))
+                from = known->cell <= geometry.firstColumn ? *known
+                                                            : retreatToCell(bytes, *known, geometry.firstColumn).value_or(CellCursor{});
+        utf8Cells_.build(displayText_, geometry.lastColumn, from);
         for (LineToken &token : tokens_) {
             const int end = utf8Cells_.cellOf(token.start + token.length);
             token.start = utf8Cells_.cellOf(token.start);

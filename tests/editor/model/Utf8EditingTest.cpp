@@ -342,6 +342,17 @@ TEST(Utf8Editing, DisplayColumnsOfALongLineFollowEveryChange)
     for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos)) << "after typing";
     model.undo();
     for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos)) << "after undo";
+    // An edit after the last place asked about keeps what is known before it; one before it does not.
+    EXPECT_EQ(model.displayColumn({1, 3001}), expected({1, 3001}));
+    for (const TextPos at : {TextPos{1, 4501}, TextPos{1, 3001}, TextPos{1, 3007}, TextPos{1, 1}}) {
+        model.setCaret(at);
+        model.typeText(kNi + "\t" + kZhe, TextEncoding::Utf8);
+        for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos)) << "after typing at " << at.column;
+        model.execute(TSynEditorCommand::ecDeleteLastChar);
+        for (const TextPos pos : probes) EXPECT_EQ(model.displayColumn(pos), expected(pos)) << "after deleting at " << at.column;
+        model.undo();
+        model.undo();
+    }
     // 500 groups of a wide, a Cyrillic and an ASCII character (6 bytes, 4 cells) before byte 3001.
     EXPECT_EQ(model.displayColumn({1, 3001}), 2001);
     EXPECT_EQ(model.displayColumn({1, 6004}), 4004) << "three columns past the end";

@@ -264,6 +264,27 @@ TEST(Painting, Utf8CharactersArePaintedInTheirCellsAndWideOnesTakeTwo)
     EXPECT_EQ(shown->caretPos(), (TextPos{1, 4}));
 }
 
+TEST(Painting, ALongUtf8LineScrolledToItsEndShowsItsLastCharactersInTheirCells)
+{
+    // 20,000 groups of a wide, a Cyrillic and an ASCII character, then a number: painting starts from
+    // a place the model knows near the caret, and must land every cell where a walk from the start would.
+    std::string line;
+    for (int i = 0; i < 20000; ++i) line += "\xE4\xBD\xA0\xD0\x96" "a";
+    line += " 42";
+    ShownEditor shown(line + "\n");
+    ASSERT_EQ(shown->model().encoding(), TextEncoding::Utf8);
+    const int end = static_cast<int>(line.size()) + 1;
+    shown->setCaretPos({1, end});
+    QApplication::processEvents();
+    EXPECT_EQ(shown->model().displayColumn({1, end}), 20000 * 4 + 4);
+    const QImage image = grabViewport(*shown);
+    EXPECT_TRUE(containsInk(image, cellsRect(*shown, 1, end - 2, end - 1), rgbOf(clBlue))) << "the number, in blue";
+    EXPECT_FALSE(containsInk(image, cellRect(*shown, {1, end - 3}), rgbOf(clBlue))) << "the blank before it";
+    const QRect wide = cellsRect(*shown, 1, end - 9, end - 9); // the last wide character's first cell
+    EXPECT_LT(countColor(image, wide.united(wide.translated(wide.width(), 0)), toQColor(clWindow)),
+              2 * wide.width() * wide.height());
+}
+
 TEST(Painting, ACombiningMarkIsDrawnOnItsLetterAndTakesNoCell)
 {
     // "e" with a combining acute, a precomposed e-acute and a plain "e", each followed by "x x": the
