@@ -143,17 +143,27 @@ CellCursor advanceCells(std::string_view line, CellCursor from, int byteIndex)
     return from;
 }
 
+namespace {
+
+// One character back from `from`; false at a tab, whose width depends on what stands before it.
+bool stepBack(std::string_view line, CellCursor &from)
+{
+    const int start = startIndex(line, from.byteIndex - 1);
+    const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
+    if (decoded.character == U'\t') return false;
+    from.byteIndex = start;
+    from.cell -= cellWidthOf(decoded.character);
+    return true;
+}
+
+} // namespace
+
 std::optional<CellCursor> retreatCells(std::string_view line, CellCursor from, int byteIndex)
 {
     constexpr int kLongestWayBack = 256;
     if (from.byteIndex - byteIndex > kLongestWayBack) return std::nullopt;
-    while (from.byteIndex > std::max(byteIndex, 0)) {
-        const int start = startIndex(line, from.byteIndex - 1);
-        const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
-        if (decoded.character == U'\t') return std::nullopt;
-        from.byteIndex = start;
-        from.cell -= cellWidthOf(decoded.character);
-    }
+    while (from.byteIndex > std::max(byteIndex, 0))
+        if (!stepBack(line, from)) return std::nullopt;
     return from;
 }
 
@@ -161,14 +171,8 @@ std::optional<CellCursor> retreatToCell(std::string_view line, CellCursor from, 
 {
     constexpr int kLongestWayBack = 16384;
     const int limit = from.byteIndex - kLongestWayBack;
-    while (from.cell > cell && from.byteIndex > 0) {
-        if (from.byteIndex <= limit) return std::nullopt;
-        const int start = startIndex(line, from.byteIndex - 1);
-        const DecodedChar decoded = decodeUtf8At(line, static_cast<std::size_t>(start));
-        if (decoded.character == U'\t') return std::nullopt;
-        from.byteIndex = start;
-        from.cell -= cellWidthOf(decoded.character);
-    }
+    while (from.cell > cell && from.byteIndex > 0)
+        if (from.byteIndex <= limit || !stepBack(line, from)) return std::nullopt;
     return from;
 }
 

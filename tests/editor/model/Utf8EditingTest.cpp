@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <unistd.h>
 
 namespace qm {
@@ -71,6 +72,18 @@ struct StepCase {
     int toColumn;
 };
 
+// Each case from a fresh document holding `line`.
+void expectSteps(const std::string &line, std::span<const StepCase> cases)
+{
+    for (const auto &c : cases) {
+        EditorModel model;
+        model.loadFromBytes(line);
+        model.setCaret({1, c.fromColumn});
+        model.execute(c.command);
+        EXPECT_EQ(model.caret().column, c.toColumn) << c.name;
+    }
+}
+
 TEST(Utf8Editing, StepsMoveByWholeCharacters)
 {
     // Columns:  a=1  e-acute=2..3  ni=4..6  space=7  smile=8..11  b=12  end=13
@@ -86,13 +99,7 @@ TEST(Utf8Editing, StepsMoveByWholeCharacters)
         {"word right treats letters of other scripts as a word", C::ecWordRight, 1, 8},
         {"word left to the start of the word", C::ecWordLeft, 13, 8},
     };
-    for (const auto &c : cases) {
-        EditorModel model;
-        model.loadFromBytes(line);
-        model.setCaret({1, c.fromColumn});
-        model.execute(c.command);
-        EXPECT_EQ(model.caret().column, c.toColumn) << c.name;
-    }
+    expectSteps(line, cases);
 }
 
 TEST(Utf8Editing, ALetterWithItsCombiningMarksIsOneCharacter)
@@ -105,13 +112,7 @@ TEST(Utf8Editing, ALetterWithItsCombiningMarksIsOneCharacter)
         {"right over a Thai letter with its vowel and tone", C::ecRight, 7, 16},
         {"left back to the Thai letter", C::ecLeft, 16, 7},
     };
-    for (const auto &c : steps) {
-        EditorModel model;
-        model.loadFromBytes(line);
-        model.setCaret({1, c.fromColumn});
-        model.execute(c.command);
-        EXPECT_EQ(model.caret().column, c.toColumn) << c.name;
-    }
+    expectSteps(line, steps);
     EditorModel model;
     model.loadFromBytes(line);
     model.setCaret({1, 4}); // between the two marks: snaps to the letter
