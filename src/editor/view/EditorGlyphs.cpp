@@ -83,7 +83,7 @@ void EditorGlyphs::prepareFallback() const
         learn(styled, std::u32string_view(&kIdeograph, 1));
         const CharacterGlyph found = styled.characters.at(kIdeograph);
         QGlyphRun run;
-        run.setRawFont(found.font == 0 ? styled.raw : fallbackFonts_[static_cast<std::size_t>(found.font - 1)]);
+        run.setRawFont(fontOf(styled, found.font));
         run.setGlyphIndexes({found.glyph});
         run.setPositions({QPointF(0, ascent_)});
         painter.drawGlyphRun(QPointF(0, 0), run);
@@ -98,23 +98,17 @@ void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
     std::vector<int> missingAt;
     for (const char32_t character : characters) {
         if (character < 0x80 || face.characters.contains(character)) continue; // ASCII: the byte table
-        if (face.raw.supportsCharacter(static_cast<uint>(character))) {
-            const QList<quint32> glyphs = face.raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
-            if (!glyphs.isEmpty() && glyphs.front() != 0) {
-                face.characters.emplace(character, CharacterGlyph{0, glyphs.front(), hasNoAdvance(face.raw, glyphs.front())});
-                continue;
-            }
+        if (const std::optional<std::uint32_t> glyph = glyphIn(face.raw, character)) {
+            face.characters.emplace(character, CharacterGlyph{0, *glyph, hasNoAdvance(face.raw, *glyph)});
+            continue;
         }
         // Qt picks fallback fonts by script: every Chinese character comes from the font it took for
         // the first one, when that font has it, without laying it out again.
-        if (face.hanFallback != 0 && uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HAN) {
-            const QRawFont &han = fallbackFonts_[static_cast<std::size_t>(face.hanFallback - 1)];
-            const QList<quint32> glyphs = han.glyphIndexesForString(QString::fromUcs4(&character, 1));
-            if (han.supportsCharacter(static_cast<uint>(character)) && !glyphs.isEmpty() && glyphs.front() != 0) {
-                face.characters.emplace(character, CharacterGlyph{face.hanFallback, glyphs.front(), false});
+        if (face.hanFallback != 0 && uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HAN)
+            if (const std::optional<std::uint32_t> glyph = glyphIn(fontOf(face, face.hanFallback), character)) {
+                face.characters.emplace(character, CharacterGlyph{face.hanFallback, *glyph, false});
                 continue;
             }
-        }
         face.characters.emplace(character, CharacterGlyph{}); // the face's box, unless a fallback has it
         // Each after a blank: a combining mark then has a letter to sit on, and marks in a row do not
         // merge into one cluster.
@@ -141,6 +135,14 @@ void EditorGlyphs::learn(const Face &face, std::u32string_view characters) const
             break;
         }
     }
+}
+
+std::optional<std::uint32_t> EditorGlyphs::glyphIn(const QRawFont &raw, char32_t character)
+{
+    if (!raw.supportsCharacter(static_cast<uint>(character))) return std::nullopt;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
+    if (glyphs.isEmpty() || glyphs.front() == 0) return std::nullopt;
+    return glyphs.front();
 }
 
 bool EditorGlyphs::hasNoAdvance(const QRawFont &raw, std::uint32_t glyph)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -59,10 +60,7 @@ public:
     // find and load its fallback font, a pause better taken while the window is idle than while a
     // UTF-8 document opens.
     void prepareFallback() const;
-    const QRawFont &rawFont(TFontStyles style, int font) const
-    {
-        return font == 0 ? rawFont(style) : fallbackFonts_[static_cast<std::size_t>(font - 1)];
-    }
+    const QRawFont &rawFont(TFontStyles style, int font) const { return fontOf(face(style), font); }
 
 private:
     struct Face {
@@ -74,6 +72,12 @@ private:
     };
     void learn(const Face &face, std::u32string_view characters) const;
     int fallbackIndexOf(const QRawFont &raw) const;
+    const QRawFont &fontOf(const Face &face, int font) const
+    {
+        return font == 0 ? face.raw : fallbackFonts_[static_cast<std::size_t>(font - 1)];
+    }
+    // The glyph a raw font has for a character, if it has one.
+    static std::optional<std::uint32_t> glyphIn(const QRawFont &raw, char32_t character);
     static bool hasNoAdvance(const QRawFont &raw, std::uint32_t glyph);
     static std::size_t faceIndex(TFontStyles style)
     {
