@@ -140,7 +140,7 @@ int main(int argc, char **argv)
             form.EditModel().loadFromBytes(script);
             form.resize(870, 640);
             form.show();
-            QTest::qWaitForWindowExposed(&form);
+            if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was never exposed\n");
 
             std::vector<double> samples;
             for (int run = 0; run < runs; ++run) {

@@ -109,8 +109,9 @@ TEST_F(DesktopHabitsTest, WhatCannotBeReadShowsTheUsualErrorAndChangesNothing)
         dialogs.openAnswers = {path};
         form->Open1->trigger();
         EXPECT_EQ(byPath, dialogs.errors);
-        if (path != directory)
+        if (path != directory) {
             EXPECT_EQ(byPath, std::vector<std::string>{"Cannot open file " + path});
+        }
         EXPECT_EQ(lines(), Lines{"x"});
         EXPECT_EQ(title(), "Quillmere - Untitled");
         EXPECT_TRUE(document().modified());

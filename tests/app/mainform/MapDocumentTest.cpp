@@ -66,7 +66,7 @@ protected:
     int checks = 0;
     DocumentCommands commands{editor, dialogs,
                               {[this](const std::string &window, const std::string &bar) { title = {window, bar}; },
-                               [this] { ++checks; }}};
+                               [this] { ++checks; }, {}}};
 };
 
 TEST_F(MapDocumentTest, OpenShowsTheMapsScriptAndNamesTheMap)
